@@ -1,0 +1,214 @@
+// The form's construction: every control in creation order (later siblings
+// lie above earlier ones), with its look and initial content, and the binding
+// of each event to its handler.
+#include "app/Form1.h"
+
+#include <QFont>
+
+#include "app/Layout.h"
+#include "app/UsageText.h"
+
+using platform::FontSpec;
+using platform::TBevel;
+using platform::TColor;
+
+TForm1* Form1 = nullptr;
+
+namespace {
+
+const FontSpec kFormFont{"MS Sans Serif", -11, TColor::clWindowText};
+const FontSpec kArialMaroon{"Arial", -10, TColor::clMaroon};
+const FontSpec kArialSilver{"Arial", -10, TColor::clSilver};
+const FontSpec kNotebookFont{"MS Sans Serif", -11, TColor::clMaroon};
+const FontSpec kTabFont{"MS Sans Serif", -11, TColor::clBtnText};
+
+template <class Control, class Parent>
+Control* Make(Parent* parent, const char* name, const layout::Box& box) {
+  auto* control = new Control(parent);  // owned by its parent
+  control->setObjectName(name);
+  platform::PlaceWidget(control, box.left, box.top, box.width, box.height);
+  return control;
+}
+
+template <class Control>
+Control* MakeHidden(QWidget* parent, const char* name) {
+  auto* control = new Control(parent);  // owned by its parent
+  control->setObjectName(name);
+  control->hide();
+  return control;
+}
+
+TPanel* MakePanel(QWidget* parent, const char* name, const layout::Box& box, TColor color,
+                  const char* caption, TBevel bevel) {
+  auto* panel = Make<TPanel>(parent, name, box);
+  platform::SetWidgetColor(panel, color);
+  panel->SetCaption(caption);
+  panel->SetBevel(bevel);
+  return panel;
+}
+
+TSpeedButton* MakeGlyphButton(QWidget* parent, const char* name, const layout::Box& box,
+                              const char* glyph) {
+  auto* button = Make<TSpeedButton>(parent, name, box);
+  button->SetGlyph(std::string(":/glyphs/") + glyph);
+  return button;
+}
+
+TButton* MakeButton(QWidget* parent, const char* name, const layout::Box& box,
+                    const char* caption) {
+  auto* button = Make<TButton>(parent, name, box);
+  button->setText(caption);
+  return button;
+}
+
+TSpeedButton* MakeNavigationButton(QWidget* parent, const char* name, const layout::Box& box,
+                                   const char* caption) {
+  auto* button = Make<TSpeedButton>(parent, name, box);
+  button->setText(caption);
+  button->SetGroupIndex(1);
+  platform::SetWidgetColor(button, TColor::clBtnFace);
+  return button;
+}
+
+}  // namespace
+
+TForm1::TForm1() {
+  setObjectName("Form1");
+  setWindowTitle("Form1");
+  QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
+  QFont::insertSubstitution("Arial", "Liberation Sans");
+  platform::SetWidgetFont(this, kFormFont);
+  platform::SetWidgetColor(this, TColor::clBtnFace);
+  move(layout::kForm.left, layout::kForm.top);
+  SetClientSize(layout::kForm.width, layout::kForm.height);
+  CreateControls();
+  BindEvents();
+}
+
+void TForm1::CreateControls() {
+  Image1 = Make<TImage>(this, "Image1", layout::kImage1);
+  Image1->LoadPicture(":/skin.bmp");
+  Label1 = Make<TLabel>(this, "Label1", layout::kLabel1);
+  platform::SetWidgetFont(Label1, kArialMaroon);
+  Label1->SetCaption("Station");
+  Panel1 = MakePanel(this, "Panel1", layout::kPanel1, TColor::clBtnText, "Panel1", TBevel::Raised);
+  Button4 = MakeButton(this, "Button4", layout::kButton4, "--   ");
+  ListBox1 = Make<TListBox>(this, "ListBox1", layout::kListBox1);
+  platform::SetWidgetColor(ListBox1, TColor::clBackground);
+
+  Edit1 = MakeHidden<TEdit>(this, "Edit1");
+  Edit1->SetText("Edit1");
+  Edit2 = MakeHidden<TEdit>(this, "Edit2");
+  Edit2->SetText("Edit2");
+  Edit3 = MakeHidden<TEdit>(this, "Edit3");
+  Edit3->SetText("Edit3");
+  Memo1 = MakeHidden<TMemo>(this, "Memo1");
+  Memo1->SetLines({"Memo1"});
+  Edit4 = MakeHidden<TEdit>(this, "Edit4");
+  Edit4->SetText("7");
+  Memo2 = MakeHidden<TMemo>(this, "Memo2");
+  Memo2->SetLines(std::vector<std::string>(7));
+
+  CreateStrips();
+  CreateNotebook();
+
+  Panel3 = MakePanel(this, "Panel3", layout::kPanel3, TColor::clMaroon, "Panel3", TBevel::Raised);
+  SpeedButton1 = MakeNavigationButton(Panel3, "SpeedButton1", layout::kSpeedButton1, "MainMenu");
+  SpeedButton2 = MakeNavigationButton(Panel3, "SpeedButton2", layout::kSpeedButton2, "MusicList");
+  SpeedButton3 = MakeNavigationButton(Panel3, "SpeedButton3", layout::kSpeedButton3, "Exit");
+
+  TrackBar1 = Make<TTrackBar>(this, "TrackBar1", layout::kTrackBar1);
+
+  Panel8 = MakePanel(this, "Panel8", layout::kPanel8, TColor::clMaroon, "", TBevel::None);
+  SpeedButton14 = MakeGlyphButton(Panel8, "SpeedButton14", layout::kSpeedButton14, "speaker.png");
+  SpeedButton12 = MakeGlyphButton(Panel8, "SpeedButton12", layout::kSpeedButton12, "vol_down.png");
+  ProgressBar1 = Make<TProgressBar>(Panel8, "ProgressBar1", layout::kProgressBar1);
+  SpeedButton13 = MakeGlyphButton(Panel8, "SpeedButton13", layout::kSpeedButton13, "vol_up.png");
+
+  Edit10 = Make<TEdit>(this, "Edit10", layout::kEdit10);
+  platform::SetWidgetColor(Edit10, TColor::clTeal);
+  Edit10->SetFlat(true);
+  Edit10->SetText("   Give you happiness everymorning.");
+
+  OpenDialog1 = new TOpenDialog(this);  // owned by the form
+  OpenDialog1->setObjectName("OpenDialog1");
+  Timer1 = new TTimer(this);  // owned by the form
+  Timer1->setObjectName("Timer1");
+}
+
+// The control strip and the title field, created between the working fields
+// and the notebook as the form describes them.
+void TForm1::CreateStrips() {
+  Panel2 = MakePanel(this, "Panel2", layout::kPanel2, TColor::clGreen, "Panel2", TBevel::Space);
+  SpeedButton15 =
+      MakeGlyphButton(Panel2, "SpeedButton15", layout::kSpeedButton15, "chevron_up.png");
+  MediaPlayer1 = Make<TMediaPlayer>(Panel2, "MediaPlayer1", layout::kMediaPlayer1);
+  SpeedButton11 = MakeGlyphButton(Panel2, "SpeedButton11", layout::kSpeedButton11, "loop.png");
+
+  Edit5 = Make<TEdit>(this, "Edit5", layout::kEdit5);
+  platform::SetWidgetColor(Edit5, TColor::clAppWorkSpace);
+  platform::SetWidgetFont(Edit5, kArialSilver);
+  Edit5->SetFlat(true);
+  Edit5->SetText("Edit5");
+}
+
+void TForm1::CreateNotebook() {
+  TabbedNotebook1 = Make<TTabbedNotebook>(this, "TabbedNotebook1", layout::kTabbedNotebook1);
+  platform::SetWidgetFont(TabbedNotebook1, kNotebookFont);
+  TabbedNotebook1->SetTabFont(kTabFont);
+  TabbedNotebook1->hide();
+
+  QWidget* file = TabbedNotebook1->AddPage("File");
+  Panel4 = MakePanel(file, "Panel4", layout::kPanel4, TColor::clGreen, "", TBevel::Raised);
+  SpeedButton4 = MakeGlyphButton(Panel4, "SpeedButton4", layout::kSpeedButton4, "load.png");
+  SpeedButton5 = MakeGlyphButton(Panel4, "SpeedButton5", layout::kSpeedButton5, "exit.png");
+
+  QWidget* setup = TabbedNotebook1->AddPage("Setup");
+  Button2 = MakeButton(setup, "Button2", layout::kButton2, "Auto Start");
+  Button3 = MakeButton(setup, "Button3", layout::kButton3, "Cancel Auto");
+  WeekIndicator = Make<TComboBox>(setup, "WeekIndicator", layout::kWeekIndicator);
+  for (const char* day : {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"})
+    WeekIndicator->AddItem(day);
+  WeekIndicator->SetText("WeekIndicator");
+  Button8 = MakeButton(setup, "Button8", layout::kButton8, "Look over the setup");
+  Memo3 = Make<TMemo>(setup, "Memo3", layout::kMemo3);
+  Memo3->SetLines({"Memo3"});
+  Memo3->hide();
+
+  QWidget* help = TabbedNotebook1->AddPage("Help");
+  Panel5 = MakePanel(help, "Panel5", layout::kPanel5, TColor::clBackground, "", TBevel::Raised);
+  SpeedButton6 = MakeGlyphButton(Panel5, "SpeedButton6", layout::kSpeedButton6, "usage.png");
+  SpeedButton7 = MakeGlyphButton(Panel5, "SpeedButton7", layout::kSpeedButton7, "about.png");
+  Memo4 = Make<TMemo>(Panel5, "Memo4", layout::kMemo4);
+  Memo4->SetLines(UsageText());
+  Memo4->setLineWrapMode(QPlainTextEdit::NoWrap);
+  Memo4->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  Memo4->hide();
+}
+
+void TForm1::BindEvents() {
+  Button4->OnClick = [this](TObject* s) { Button4Click(s); };
+  ListBox1->OnClick = [this](TObject* s) { ListBox1Click(s); };
+  ListBox1->OnDblClick = [this](TObject* s) { ListBox1DblClick(s); };
+  SpeedButton15->OnClick = [this](TObject* s) { SpeedButton4Click(s); };
+  MediaPlayer1->OnNotify = [this](TObject* s) { MediaPlayer1Notify(s); };
+  SpeedButton11->OnClick = [this](TObject* s) { SpeedButton11Click(s); };
+  SpeedButton4->OnClick = [this](TObject* s) { SpeedButton4Click(s); };
+  SpeedButton5->OnClick = [this](TObject* s) { SpeedButton5Click(s); };
+  Button2->OnClick = [this](TObject* s) { Button2Click(s); };
+  Button3->OnClick = [this](TObject* s) { Button3Click(s); };
+  WeekIndicator->OnChange = [this](TObject* s) { WeekIndicatorChange(s); };
+  Button8->OnClick = [this](TObject* s) { Button8Click(s); };
+  Memo3->OnDblClick = [this](TObject* s) { Memo3DblClick(s); };
+  SpeedButton6->OnClick = [this](TObject* s) { SpeedButton6Click(s); };
+  SpeedButton7->OnClick = [this](TObject* s) { SpeedButton7Click(s); };
+  SpeedButton1->OnClick = [this](TObject* s) { SpeedButton1Click(s); };
+  SpeedButton2->OnClick = [this](TObject* s) { SpeedButton2Click(s); };
+  SpeedButton3->OnClick = [this](TObject* s) { SpeedButton3Click(s); };
+  TrackBar1->OnChange = [this](TObject* s) { TrackBar1Change(s); };
+  SpeedButton14->OnClick = [this](TObject* s) { SpeedButton14Click(s); };
+  SpeedButton12->OnClick = [this](TObject* s) { SpeedButton12Click(s); };
+  SpeedButton13->OnClick = [this](TObject* s) { SpeedButton13Click(s); };
+  Edit10->OnMouseMove = [this](TObject* s, int x, int y) { Edit10MouseMove(s, x, y); };
+  Timer1->OnTimer = [this](TObject* s) { Timer1Timer(s); };
+}

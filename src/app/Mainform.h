@@ -1,0 +1,35 @@
+// The program's unit state: what its handlers share beyond the form's own
+// controls, fixed at start-up or owned by one subsystem each.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+// Status texts of the media player modes 0 to 6.
+extern std::array<std::string, 7> ModeNames;
+// The program file's folder and the current directory at start, each ending in "/".
+extern std::string ExeDir;
+extern std::string StartDir;
+
+// The play list: files picked by the last load, the entry that plays next
+// when looping, and whether the list loops.
+extern std::int32_t FileCount;
+extern std::int32_t NextIndex;
+extern bool Looping;
+
+// Shared by the tick and the seek bar so the bar's own moves do not seek.
+extern bool PositionGuard;
+
+// The wave volume in percent as last stepped, and the next mute state to write.
+extern std::uint16_t VolumePercent;
+extern bool MuteNext;
+
+// Runs before the form exists: fixes ModeNames, ExeDir, StartDir and reads
+// the first volume.
+void MainformStartup();
+// Runs after the message loop: releases what start-up fixed.
+void MainformFinish();
+// Started by the desktop session at log-on: the current directory at start
+// was not the program's own folder (an exact byte comparison).
+bool InStartupMode();

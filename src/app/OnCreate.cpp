@@ -1,0 +1,21 @@
+// The form's creation handler: the window takes its skin's shape, today's
+// song starts, and the volume bar shows the wave volume.
+#include <cstdlib>
+#include <new>
+
+#include "app/Form1.h"
+#include "platform/core/Application.h"
+
+void TForm1::OnCreate(TObject*) {
+  SetClientSize(Image1->width(), Image1->height());
+  repaint();
+  try {
+    BuildWindowRegion();
+  } catch (const std::bad_alloc&) {
+    // Without room for the window's outline there is no window to show.
+    platform::ShowMessageBox("分配内存失败！", "信息提示");
+    std::exit(0);
+  }
+  PlayTodaysSong();
+  ShowVolume();
+}

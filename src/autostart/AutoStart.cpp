@@ -1,0 +1,30 @@
+// The Setup page's log-on entry buttons: start the program at log-on, or
+// blank the entry so the session starts nothing.
+#include "app/Form1.h"
+#include "platform/autostart/Registry.h"
+#include "platform/core/Application.h"
+
+namespace {
+
+const char* const kRunKey = "Software\\Microsoft\\Windows\\CurrentVersion\\Run";
+
+// Writes the log-on entry's data and confirms with `done`; ends quietly when
+// the entry's folder cannot be opened.
+void WriteLogOnEntry(const std::string& data, const char* done) {
+  platform::TRegistry registry;
+  registry.SetRootKey(platform::RootKey::LocalMachine);
+  if (!registry.OpenKey(kRunKey, false)) return;
+  registry.WriteString("autorun", data);
+  registry.CloseKey();
+  platform::ShowMessageBox(done, "Setup info");
+}
+
+}  // namespace
+
+void TForm1::Button2Click(TObject*) {
+  WriteLogOnEntry(platform::Application->ExeName(), "Auto run setup successful!");
+}
+
+void TForm1::Button3Click(TObject*) {
+  WriteLogOnEntry("", "Auto run have canceled!");
+}

@@ -1,0 +1,38 @@
+// The log-on entry store, shaped as the registry object the program's handlers
+// use. Log-on entries here are per-user XDG autostart entries: the Run key is
+// the user's autostart folder and a value is a desktop entry file in it.
+#pragma once
+
+#include <string>
+
+namespace platform {
+
+enum class RootKey { CurrentUser, LocalMachine };
+
+class TRegistry {
+ public:
+  TRegistry();  // root CurrentUser, no key open
+  ~TRegistry();
+  TRegistry(const TRegistry&) = delete;
+  TRegistry& operator=(const TRegistry&) = delete;
+
+  void SetRootKey(RootKey root);
+  // Opens the key. The Run key maps to the autostart folder, created when
+  // missing; false when it cannot be opened or created, or for any other key.
+  bool OpenKey(const std::string& key, bool can_create);
+  // Writes the value as a log-on entry starting the program at `data`; empty
+  // data leaves a disabled entry that starts nothing. Throws
+  // ERegistryException("Failed to set data for '<name>'") when it cannot be written.
+  void WriteString(const std::string& name, const std::string& data);
+  void CloseKey();
+
+ private:
+  RootKey root_ = RootKey::CurrentUser;
+  std::string open_folder_;  // empty while no key is open
+};
+
+// The desktop entry text that starts `program_path` at log-on, with the path
+// quoted and escaped by the Desktop Entry rules; empty path: a disabled entry.
+std::string AutostartEntryText(const std::string& program_path);
+
+}  // namespace platform

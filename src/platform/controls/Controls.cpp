@@ -1,0 +1,482 @@
+// The controls on Qt widgets.
+#include "platform/controls/Controls.h"
+
+#include <QAbstractItemView>
+#include <QFont>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyleOptionSlider>
+
+#include "platform/core/Application.h"
+#include "platform/core/Exception.h"
+#include "platform/core/Services.h"
+
+namespace platform {
+
+namespace {
+
+QString Shown(const std::string& bytes) {
+  return QString::fromUtf8(bytes.data(), static_cast<int>(bytes.size()));
+}
+
+std::string Bytes(const QString& text) {
+  return text.toUtf8().toStdString();
+}
+
+QColor QtColor(TColor color) {
+  return QColor::fromRgb(ColorRgb(color));
+}
+
+// Splits "a|b|c|d" into its fields.
+std::vector<std::string> SplitBars(const std::string& text) {
+  std::vector<std::string> fields(1);
+  for (char c : text) {
+    if (c == '|')
+      fields.emplace_back();
+    else
+      fields.back() += c;
+  }
+  return fields;
+}
+
+}  // namespace
+
+// ---- shared helpers ---------------------------------------------------------
+
+void PlaceWidget(QWidget* widget, int left, int top, int width, int height) {
+  widget->setGeometry(left, top, width, height);
+}
+
+void SetWidgetColor(QWidget* widget, TColor color) {
+  QPalette palette = widget->palette();
+  palette.setColor(QPalette::Window, QtColor(color));
+  palette.setColor(QPalette::Base, QtColor(color));
+  palette.setColor(QPalette::Button, QtColor(color));
+  widget->setPalette(palette);
+  widget->setAutoFillBackground(true);
+}
+
+void SetWidgetFont(QWidget* widget, const FontSpec& font) {
+  QFont qfont(Shown(font.name));
+  qfont.setPixelSize(font.height < 0 ? -font.height : font.height);
+  widget->setFont(qfont);
+  QPalette palette = widget->palette();
+  for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+    palette.setColor(role, QtColor(font.color));
+  widget->setPalette(palette);
+}
+
+void Fire(const TNotifyEvent& event, TObject* sender) {
+  if (event) RunHandler([&] { event(sender); });
+}
+
+// ---- TImage -----------------------------------------------------------------
+
+TImage::TImage(QWidget* parent) : QLabel(parent) {
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+  setScaledContents(true);
+}
+
+void TImage::LoadPicture(const std::string& resource) {
+  picture_ = QImage(Shown(resource)).convertToFormat(QImage::Format_RGB32);
+  setPixmap(QPixmap::fromImage(picture_));
+}
+
+std::uint32_t TImage::Pixel(int x, int y) const {
+  if (x < 0 || y < 0 || x >= picture_.width() || y >= picture_.height()) return 0xFFFFFFFFu;
+  const QRgb rgb = picture_.pixel(x, y);
+  return static_cast<std::uint32_t>(qRed(rgb)) | static_cast<std::uint32_t>(qGreen(rgb)) << 8 |
+         static_cast<std::uint32_t>(qBlue(rgb)) << 16;
+}
+
+// ---- TLabel -----------------------------------------------------------------
+
+TLabel::TLabel(QWidget* parent) : QLabel(parent) {
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+  setAttribute(Qt::WA_TranslucentBackground);
+  setAutoFillBackground(false);
+}
+
+void TLabel::SetCaption(const std::string& caption) {
+  caption_ = caption;
+  setText(Shown(caption));
+  adjustSize();
+}
+
+// ---- TPanel -----------------------------------------------------------------
+
+TPanel::TPanel(QWidget* parent) : QFrame(parent) {}
+
+void TPanel::SetCaption(const std::string& caption) {
+  caption_ = Shown(caption);
+  update();
+}
+
+void TPanel::SetBevel(TBevel bevel) {
+  bevel_ = bevel;
+  update();
+}
+
+std::uintptr_t TPanel::NativeWindow() {
+  setAttribute(Qt::WA_NativeWindow);
+  return static_cast<std::uintptr_t>(winId());
+}
+
+void TPanel::mousePressEvent(QMouseEvent* event) {
+  event->accept();
+}
+
+void TPanel::paintEvent(QPaintEvent* event) {
+  QFrame::paintEvent(event);
+  QPainter painter(this);
+  if (bevel_ == TBevel::Raised) {
+    painter.setPen(palette().color(QPalette::Window).lighter(150));
+    painter.drawLine(0, 0, width() - 1, 0);
+    painter.drawLine(0, 0, 0, height() - 1);
+    painter.setPen(palette().color(QPalette::Window).darker(170));
+    painter.drawLine(width() - 1, 0, width() - 1, height() - 1);
+    painter.drawLine(0, height() - 1, width() - 1, height() - 1);
+  }
+  if (!caption_.isEmpty()) {
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawText(rect(), Qt::AlignCenter, caption_);
+  }
+}
+
+// ---- TButton ----------------------------------------------------------------
+
+TButton::TButton(QWidget* parent) : QPushButton(parent) {
+  connect(this, &QPushButton::clicked, this, [this] { Fire(OnClick, this); });
+}
+
+// ---- TSpeedButton -----------------------------------------------------------
+
+TSpeedButton::TSpeedButton(QWidget* parent) : QAbstractButton(parent) {
+  setFocusPolicy(Qt::NoFocus);
+  setAttribute(Qt::WA_Hover);
+  connect(this, &QAbstractButton::clicked, this, [this] { Clicked(); });
+}
+
+void TSpeedButton::SetGlyph(const std::string& resource) {
+  glyph_ = QPixmap(Shown(resource));
+  update();
+}
+
+void TSpeedButton::Clicked() {
+  if (group_ != 0) {
+    for (auto* sibling : parentWidget()->findChildren<TSpeedButton*>(Qt::FindDirectChildrenOnly))
+      if (sibling != this && sibling->group_ == group_) sibling->SetDown(false);
+    SetDown(true);
+  }
+  Fire(OnClick, this);
+}
+
+void TSpeedButton::SetDown(bool down) {
+  down_ = down;
+  update();
+}
+
+void TSpeedButton::enterEvent(QEnterEvent* event) {
+  hovered_ = true;
+  update();
+  QAbstractButton::enterEvent(event);
+}
+
+void TSpeedButton::leaveEvent(QEvent* event) {
+  hovered_ = false;
+  update();
+  QAbstractButton::leaveEvent(event);
+}
+
+void TSpeedButton::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.setRenderHint(QPainter::Antialiasing);
+  const bool pressed = down_ || isDown();
+  const QRect frame = rect().adjusted(0, 0, -1, -1);
+  QColor face = palette().color(QPalette::Button);
+  painter.fillRect(rect(), pressed ? face.darker(115) : face);
+  if (pressed || hovered_ || !text().isEmpty()) {
+    painter.setPen(pressed ? face.darker(180) : face.lighter(160));
+    painter.drawLine(frame.topLeft(), frame.topRight());
+    painter.drawLine(frame.topLeft(), frame.bottomLeft());
+    painter.setPen(pressed ? face.lighter(160) : face.darker(180));
+    painter.drawLine(frame.bottomLeft(), frame.bottomRight());
+    painter.drawLine(frame.topRight(), frame.bottomRight());
+  }
+  const QPoint shift = pressed ? QPoint(1, 1) : QPoint(0, 0);
+  if (!glyph_.isNull()) {
+    const QSize size = glyph_.size().scaled(this->size(), Qt::KeepAspectRatio);
+    const QRect target(QPoint((width() - size.width()) / 2, (height() - size.height()) / 2) + shift,
+                       size);
+    painter.drawPixmap(target, glyph_);
+  }
+  if (!text().isEmpty()) {
+    painter.setPen(palette().color(QPalette::ButtonText));
+    painter.drawText(rect().translated(shift), Qt::AlignCenter, text());
+  }
+}
+
+// ---- TEdit ------------------------------------------------------------------
+
+TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {
+  setMouseTracking(true);
+  connect(this, &QLineEdit::textEdited, this, [this](const QString& text) { text_ = Bytes(text); });
+}
+
+void TEdit::SetText(const std::string& text) {
+  if (text == text_) return;
+  text_ = text;
+  setText(Shown(text));
+  setCursorPosition(0);
+}
+
+void TEdit::SetFlat(bool flat) {
+  setFrame(!flat);
+}
+
+void TEdit::mouseMoveEvent(QMouseEvent* event) {
+  QLineEdit::mouseMoveEvent(event);
+  if (OnMouseMove) {
+    const QPoint at = event->position().toPoint();
+    RunHandler([&] { OnMouseMove(this, at.x(), at.y()); });
+  }
+}
+
+// ---- TMemo ------------------------------------------------------------------
+
+TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent) {
+  setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  connect(this, &QPlainTextEdit::textChanged, this, [this] { TakeUserEdit(); });
+}
+
+std::string TMemo::Line(int index) const {
+  return index >= 0 && index < LineCount() ? lines_[static_cast<std::size_t>(index)]
+                                           : std::string();
+}
+
+void TMemo::SetLine(int index, const std::string& text) {
+  if (index < 0) return;
+  if (index >= LineCount()) lines_.resize(static_cast<std::size_t>(index) + 1);
+  lines_[static_cast<std::size_t>(index)] = text;
+  ShowLines();
+}
+
+void TMemo::SetLines(std::vector<std::string> lines) {
+  lines_ = std::move(lines);
+  ShowLines();
+}
+
+std::string TMemo::Text() const {
+  std::string text;
+  for (const auto& line : lines_) text += line + "\r\n";
+  return text;
+}
+
+void TMemo::ShowLines() {
+  // Hidden working fields are never drawn; only a shown memo pays for its text.
+  QStringList shown;
+  for (const auto& line : lines_) shown << Shown(line);
+  showing_ = true;
+  setPlainText(shown.join('\n'));
+  showing_ = false;
+}
+
+void TMemo::TakeUserEdit() {
+  if (showing_) return;
+  lines_.clear();
+  for (const QString& line : toPlainText().split('\n')) lines_.push_back(Bytes(line));
+}
+
+void TMemo::mouseDoubleClickEvent(QMouseEvent* event) {
+  QPlainTextEdit::mouseDoubleClickEvent(event);
+  Fire(OnDblClick, this);
+}
+
+// ---- TListBox ---------------------------------------------------------------
+
+TListBox::TListBox(QWidget* parent) : QListWidget(parent) {
+  setSelectionMode(QAbstractItemView::SingleSelection);
+  setUniformItemSizes(true);
+}
+
+void TListBox::Clear() {
+  clear();
+}
+
+void TListBox::Add(const std::string& item) {
+  auto* row = new QListWidgetItem(Shown(item), this);  // owned by the list
+  row->setData(Qt::UserRole, QByteArray::fromStdString(item));
+  row->setSizeHint(QSize(0, 13));
+}
+
+std::string TListBox::Item(int index) const {
+  const QListWidgetItem* row = item(index);
+  if (!row) throw EListError(Format("List index out of bounds (%d)", index));
+  return row->data(Qt::UserRole).toByteArray().toStdString();
+}
+
+void TListBox::SetItemIndex(int index) {
+  QSignalBlocker quiet(this);
+  setCurrentRow(index);
+  viewport()->update();
+}
+
+void TListBox::mousePressEvent(QMouseEvent* event) {
+  QListWidget::mousePressEvent(event);
+  if (event->button() == Qt::LeftButton) Fire(OnClick, this);
+}
+
+void TListBox::mouseDoubleClickEvent(QMouseEvent* event) {
+  QListWidget::mouseDoubleClickEvent(event);
+  if (event->button() == Qt::LeftButton) Fire(OnDblClick, this);
+}
+
+void TListBox::keyPressEvent(QKeyEvent* event) {
+  const int before = currentRow();
+  QListWidget::keyPressEvent(event);
+  if (currentRow() != before) Fire(OnClick, this);
+}
+
+// ---- TComboBox --------------------------------------------------------------
+
+TComboBox::TComboBox(QWidget* parent) : QComboBox(parent) {
+  setEditable(true);
+  setInsertPolicy(QComboBox::NoInsert);
+  connect(this, &QComboBox::activated, this, [this] { Fire(OnChange, this); });
+  connect(lineEdit(), &QLineEdit::textEdited, this, [this] { Fire(OnChange, this); });
+}
+
+std::string TComboBox::Text() const {
+  return Bytes(currentText());
+}
+
+void TComboBox::SetText(const std::string& text) {
+  QSignalBlocker quiet(this);
+  setEditText(Shown(text));
+}
+
+void TComboBox::AddItem(const std::string& item) {
+  QSignalBlocker quiet(this);
+  const QString keep = currentText();
+  addItem(Shown(item));
+  setEditText(keep);
+}
+
+// ---- TTabbedNotebook --------------------------------------------------------
+
+TTabbedNotebook::TTabbedNotebook(QWidget* parent) : QTabWidget(parent) {}
+
+QWidget* TTabbedNotebook::AddPage(const std::string& title) {
+  auto* page = new QWidget;  // owned by the notebook once added
+  page->setAutoFillBackground(true);
+  addTab(page, Shown(title));
+  return page;
+}
+
+void TTabbedNotebook::SetTabFont(const FontSpec& font) {
+  QFont qfont(Shown(font.name));
+  qfont.setPixelSize(-font.height);
+  tabBar()->setFont(qfont);
+}
+
+// ---- TTrackBar --------------------------------------------------------------
+
+TTrackBar::TTrackBar(QWidget* parent) : QSlider(Qt::Vertical, parent) {
+  setInvertedAppearance(true);  // minimum at the top
+  setInvertedControls(true);
+  setTickPosition(QSlider::NoTicks);
+  setSingleStep(1);
+  setPageStep(2);
+  ShowModel();
+  connect(this, &QSlider::valueChanged, this, [this] { UserScrolled(); });
+  // The end of a drag is a scroll notice of its own, even where nothing moved.
+  connect(this, &QSlider::sliderReleased, this, [this] { UserScrolled(); });
+}
+
+void TTrackBar::ShowModel() {
+  showing_ = true;
+  setRange(min_, max_);
+  setValue(position_);
+  showing_ = false;
+}
+
+void TTrackBar::SetMax(int max) {
+  if (max < min_) return;
+  max_ = max;
+  const bool moved = position_ > max_;
+  if (moved) position_ = max_;
+  ShowModel();
+  if (moved && OnChange) OnChange(this);
+}
+
+void TTrackBar::SetPosition(int position) {
+  position = std::clamp(position, min_, max_);
+  if (position == position_) return;
+  position_ = position;
+  ShowModel();
+  if (OnChange) OnChange(this);
+}
+
+// Every scroll notice of the user: the position is read back from the
+// widget, then OnChange runs, whether or not the position changed.
+void TTrackBar::UserScrolled() {
+  if (showing_) return;
+  position_ = value();
+  Fire(OnChange, this);
+}
+
+// ---- TProgressBar -----------------------------------------------------------
+
+TProgressBar::TProgressBar(QWidget* parent) : QProgressBar(parent) {
+  setRange(0, 100);
+  setValue(0);
+  setTextVisible(false);
+}
+
+void TProgressBar::SetPosition(int position) {
+  setValue(std::clamp(position, 0, 100));
+}
+
+// ---- TTimer -----------------------------------------------------------------
+
+TTimer::TTimer(QObject* parent) : QObject(parent) {
+  timer_.setInterval(1000);
+  timer_.setTimerType(Qt::PreciseTimer);
+  connect(&timer_, &QTimer::timeout, this, [this] { Fire(OnTimer, this); });
+}
+
+void TTimer::SetEnabled(bool enabled) {
+  if (enabled == enabled_) return;
+  enabled_ = enabled;
+  if (enabled && !services().timers_driven_by_test) timer_.start();
+  if (!enabled) timer_.stop();
+}
+
+// ---- TOpenDialog ------------------------------------------------------------
+
+TOpenDialog::TOpenDialog(QObject* parent) : QObject(parent) {}
+
+bool TOpenDialog::Has(TOpenOption option) const {
+  return std::find(options_.begin(), options_.end(), option) != options_.end();
+}
+
+bool TOpenDialog::Execute() {
+  OpenFilesRequest request;
+  request.title = title_;
+  const auto fields = SplitBars(filter_);
+  for (std::size_t i = 0; i + 1 < fields.size(); i += 2)
+    request.filters.emplace_back(fields[i], fields[i + 1]);
+  request.filter_index = filter_index_;
+  request.allow_multi_select = Has(TOpenOption::AllowMultiSelect);
+  request.file_must_exist = Has(TOpenOption::FileMustExist);
+  request.hide_read_only = Has(TOpenOption::HideReadOnly);
+  request.enable_sizing = Has(TOpenOption::EnableSizing);
+  request.owner = Application ? Application->MainForm() : nullptr;
+  auto picked = services().open_files(request);
+  if (!picked || picked->empty()) return false;
+  files_ = std::move(*picked);
+  return true;
+}
+
+}  // namespace platform

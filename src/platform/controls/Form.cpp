@@ -1,0 +1,73 @@
+// The form window and its share of the error catching.
+#include "platform/controls/Form.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QRegion>
+#include <QScreen>
+#include <QWindow>
+
+#include "platform/core/Application.h"
+
+namespace platform {
+
+TForm::TForm() {
+  setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+  setAttribute(Qt::WA_DeleteOnClose, false);
+}
+
+TForm::~TForm() = default;
+
+void TForm::DoCreate() {
+  RunHandler([this] { OnCreate(this); });
+}
+
+void TForm::SetClientSize(int width, int height) {
+  setFixedSize(width, height);
+}
+
+void TForm::SetWindowRegion(const Region& region) {
+  QRegion mask;
+  for (const PixelRect& r : region.Rectangles())
+    mask += QRect(r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0);
+  setMask(mask);
+  update();
+}
+
+void TForm::BringToTop() {
+  raise();
+}
+
+void TForm::Close() {
+  close();
+}
+
+void TForm::ShowCentred() {
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    const QRect area = screen->geometry();
+    move(std::max(0, area.x() + (area.width() - width()) / 2),
+         std::max(0, area.y() + (area.height() - height()) / 2));
+  }
+  show();
+}
+
+// A left press on the form's own surface drags the whole window, as a press
+// on a caption bar would; controls with their own mouse handling never pass
+// their presses up to here.
+void TForm::mousePressEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton && windowHandle()) {
+    windowHandle()->startSystemMove();
+    event->accept();
+    return;
+  }
+  QWidget::mousePressEvent(event);
+}
+
+void TForm::closeEvent(QCloseEvent* event) {
+  closed_ = true;
+  event->accept();
+  if (Application && Application->MainForm() == this) Application->Terminate();
+}
+
+}  // namespace platform

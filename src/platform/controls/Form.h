@@ -1,0 +1,48 @@
+// A form: a top-level window without border or caption bar, shaped by a
+// region, dragged from any point of its own surface, centred when first shown.
+#pragma once
+
+#include <QWidget>
+
+#include "platform/controls/Control.h"
+#include "platform/region/Region.h"
+
+namespace platform {
+
+class TApplication;
+
+class TForm : public QWidget, public TObject {
+  Q_OBJECT
+
+ public:
+  TForm();
+  ~TForm() override;
+
+  // The form's creation handler; runs once, after construction and before the
+  // window is first shown.
+  virtual void OnCreate(TObject* sender) { (void)sender; }
+
+  void SetClientSize(int width, int height);
+  // Only the region's pixels are drawn and take the mouse.
+  void SetWindowRegion(const Region& region);
+  // Raises the window to the top without moving or sizing it.
+  void BringToTop();
+  // Closes the form; closing the main form ends the application.
+  void Close();
+  bool IsClosed() const { return closed_; }
+  void ShowCentred();
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  friend class TApplication;
+  // Runs OnCreate under the form's own protection: an error is shown and
+  // start-up goes on.
+  void DoCreate();
+
+  bool closed_ = false;
+};
+
+}  // namespace platform

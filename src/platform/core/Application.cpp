@@ -1,0 +1,106 @@
+// The application object and the three levels of error catching it offers.
+#include "platform/core/Application.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+
+#include "platform/controls/Form.h"
+#include "platform/core/Exception.h"
+#include "platform/core/Files.h"
+#include "platform/core/Services.h"
+
+namespace platform {
+
+TApplication* Application = nullptr;
+
+std::string ErrorBoxText(const std::string& message) {
+  if (!message.empty() && static_cast<unsigned char>(message.back()) > '.') return message + ".";
+  return message;
+}
+
+std::string TitleFromProgramPath(const std::string& program_path) {
+  const auto slash = program_path.find_last_of('/');
+  std::string name = slash == std::string::npos ? program_path : program_path.substr(slash + 1);
+  name = name.substr(0, name.find('.'));
+  // Program files here are conventionally lower case; the title takes the
+  // capital a Windows program file name would have had.
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    const auto c = static_cast<unsigned char>(name[i]);
+    if (i == 0 && c >= 'a' && c <= 'z') name[i] = static_cast<char>(c - 'a' + 'A');
+    if (i > 0 && c >= 'A' && c <= 'Z') name[i] = static_cast<char>(c - 'A' + 'a');
+  }
+  return name;
+}
+
+TApplication::TApplication() : title_(TitleFromProgramPath(ExeName())) {
+  QApplication::setQuitOnLastWindowClosed(false);
+  Application = this;
+}
+
+TApplication::~TApplication() {
+  DestroyForms();
+  if (Application == this) Application = nullptr;
+}
+
+std::string TApplication::ExeName() const {
+  return services().program_path();
+}
+
+void TApplication::AdoptForm(std::unique_ptr<TForm> form) {
+  TForm* created = form.get();
+  forms_.push_back(std::move(form));
+  if (!main_form_) main_form_ = created;
+  created->DoCreate();
+}
+
+void TApplication::Run() {
+  if (!main_form_) return;
+  main_form_->ShowCentred();
+  if (!main_form_->IsClosed()) QApplication::exec();
+}
+
+void TApplication::Terminate() {
+  QCoreApplication::exit(0);
+}
+
+void TApplication::DestroyForms() {
+  while (!forms_.empty()) forms_.pop_back();
+  main_form_ = nullptr;
+}
+
+void TApplication::Minimize() {
+  if (main_form_) main_form_->showMinimized();
+}
+
+void TApplication::ShowException(const std::exception& error) const {
+  ShowException(error.what());
+}
+
+void TApplication::ShowException(const std::string& message) const {
+  MessageBoxRequest box;
+  box.text = ErrorBoxText(message);
+  box.caption = title_;
+  box.icon = BoxIcon::Error;
+  box.owner = main_form_;
+  services().message_box(box);
+}
+
+void RunHandler(const std::function<void()>& handler) {
+  try {
+    handler();
+  } catch (const std::exception& error) {
+    if (Application) Application->ShowException(error);
+  } catch (...) {
+    if (Application) Application->ShowException(std::string());
+  }
+}
+
+void ShowMessageBox(const std::string& text, const std::string& caption) {
+  MessageBoxRequest box;
+  box.text = text;
+  box.caption = caption;
+  box.owner = Application ? Application->MainForm() : nullptr;
+  services().message_box(box);
+}
+
+}  // namespace platform

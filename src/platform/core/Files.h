@@ -1,0 +1,26 @@
+// File and path routines. Paths are bytes; the folder separator is "/".
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace platform {
+
+// The text up to and including the last "/".
+std::string ExtractFilePath(const std::string& path);
+// The process's current directory as the system reports it.
+std::string GetCurrentDir();
+// True for an existing regular file (symlinks followed). Directories, devices,
+// sockets and FIFOs count as missing; an empty path never exists.
+bool FileExists(const std::string& path);
+
+// The whole file, or nothing when it cannot be opened or read. Only regular
+// files are read, so a FIFO or device never blocks the caller.
+std::optional<std::string> ReadWholeFile(const std::string& path);
+// Creates the file (emptying one of that name) and writes the bytes; false on failure.
+bool WriteNewFile(const std::string& path, const std::string& bytes);
+// Writes the bytes to a new file in the same folder and puts it in place of
+// `path` only once complete, so the old file stays whole on any failure.
+bool ReplaceFileAtomically(const std::string& path, const std::string& bytes);
+
+}  // namespace platform

@@ -1,0 +1,42 @@
+// Start-up of the Qt application, refusing politely when no display exists
+// (Qt would otherwise abort with a core dump).
+#include "platform/core/Runtime.h"
+
+#include <QApplication>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace platform {
+
+namespace {
+
+bool Set(const char* name) {
+  const char* value = std::getenv(name);
+  return value && *value;
+}
+
+// Qt's X11 and Wayland platforms need a display; others (offscreen, vnc) do not.
+bool DisplayReachable() {
+  const char* platform = std::getenv("QT_QPA_PLATFORM");
+  if (platform && *platform && std::strncmp(platform, "xcb", 3) != 0 &&
+      std::strncmp(platform, "wayland", 7) != 0)
+    return true;
+  return Set("DISPLAY") || Set("WAYLAND_DISPLAY");
+}
+
+}  // namespace
+
+Runtime::Runtime(int& argc, char** argv) {
+  if (!DisplayReachable()) {
+    std::fprintf(stderr,
+                 "aubade: no display to show the window on (DISPLAY and WAYLAND_DISPLAY are "
+                 "unset); start it from a desktop session or under Xvfb.\n");
+    return;
+  }
+  app_ = std::make_unique<QApplication>(argc, argv);
+}
+
+Runtime::~Runtime() = default;
+
+}  // namespace platform

@@ -1,0 +1,25 @@
+// The class library's own start-up and finish: the Qt application for the
+// desktop, or a clear message when there is no desktop to show a window on.
+#pragma once
+
+#include <memory>
+
+class QApplication;
+
+namespace platform {
+
+class Runtime {
+ public:
+  Runtime(int& argc, char** argv);
+  ~Runtime();
+  Runtime(const Runtime&) = delete;
+  Runtime& operator=(const Runtime&) = delete;
+
+  // False when no display could be reached; the reason went to standard error.
+  bool Ready() const { return app_ != nullptr; }
+
+ private:
+  std::unique_ptr<QApplication> app_;
+};
+
+}  // namespace platform

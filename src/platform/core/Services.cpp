@@ -1,0 +1,108 @@
+// The production services: the real program path, directory, date, boxes,
+// file dialog, media devices, mixer and autostart folder.
+#include "platform/core/Services.h"
+
+#include <unistd.h>
+
+#include <QFile>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QString>
+#include <QWidget>
+#include <cerrno>
+#include <ctime>
+#include <vector>
+
+#include "platform/core/Files.h"
+#include "platform/media/GstDevice.h"
+#include "platform/media/MediaDevice.h"
+#include "platform/mixer/AlsaMixer.h"
+#include "platform/mixer/Mixer.h"
+
+namespace platform {
+
+namespace {
+
+// The real path of the running program, whatever its length.
+std::string ProgramPath() {
+  std::vector<char> buffer(4096);
+  for (;;) {
+    const ssize_t n = ::readlink("/proc/self/exe", buffer.data(), buffer.size());
+    if (n < 0) return std::string();
+    if (static_cast<std::size_t>(n) < buffer.size()) return std::string(buffer.data(), n);
+    buffer.resize(buffer.size() * 2);
+  }
+}
+
+int TodayWeekday() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return local.tm_wday + 1;
+}
+
+QString Shown(const std::string& bytes) {
+  return QString::fromUtf8(bytes.data(), bytes.size());
+}
+
+void ShowBox(const MessageBoxRequest& request) {
+  QMessageBox box(request.icon == BoxIcon::Error ? QMessageBox::Critical : QMessageBox::NoIcon,
+                  Shown(request.caption), Shown(request.text), QMessageBox::Ok,
+                  static_cast<QWidget*>(request.owner));
+  box.exec();
+}
+
+// "*.*" shows every file, also those without a dot, as on the original desktop.
+QString QtPattern(const std::string& pattern) {
+  return pattern == "*.*" ? QStringLiteral("*") : Shown(pattern);
+}
+
+std::optional<std::vector<std::string>> PickFiles(const OpenFilesRequest& request) {
+  QFileDialog dialog(static_cast<QWidget*>(request.owner), Shown(request.title));
+  dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+  dialog.setFileMode(request.allow_multi_select ? QFileDialog::ExistingFiles
+                                                : QFileDialog::ExistingFile);
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  QStringList filters;
+  for (const auto& [shown, pattern] : request.filters)
+    filters << Shown(shown) + " (" + QtPattern(pattern) + ")";
+  dialog.setNameFilters(filters);
+  if (request.filter_index >= 1 && request.filter_index <= filters.size())
+    dialog.selectNameFilter(filters.at(request.filter_index - 1));
+  dialog.setDirectory(QDir::current());
+  if (!request.enable_sizing) dialog.setSizeGripEnabled(false);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  std::vector<std::string> picked;
+  for (const QString& file : dialog.selectedFiles())
+    picked.push_back(QFile::encodeName(file).toStdString());
+  return picked;
+}
+
+std::string AutostartDir() {
+  const char* config = std::getenv("XDG_CONFIG_HOME");
+  if (config && *config == '/') return std::string(config) + "/autostart";
+  const char* home = std::getenv("HOME");
+  return std::string(home ? home : "") + "/.config/autostart";
+}
+
+}  // namespace
+
+Services ProductionServices() {
+  Services s;
+  s.program_path = ProgramPath;
+  s.current_dir = GetCurrentDir;
+  s.today_weekday = TodayWeekday;
+  s.message_box = ShowBox;
+  s.open_files = PickFiles;
+  s.new_media_device = NewGstDevice;
+  s.open_mixer = OpenAlsaMixer;
+  s.autostart_dir = AutostartDir;
+  return s;
+}
+
+Services& services() {
+  static Services current = ProductionServices();
+  return current;
+}
+
+}  // namespace platform

@@ -1,0 +1,61 @@
+// The layer's services: everything the program learns from or asks of the
+// desktop outside its own window. Production fills them with the real thing;
+// a test replaces any of them (answer the boxes, set today's date, open
+// scripted devices) and runs the program as it is.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+class MediaDevice;
+class Mixer;
+
+enum class BoxIcon { None, Error };
+
+// One modal box with a single OK button.
+struct MessageBoxRequest {
+  std::string text;
+  std::string caption;
+  BoxIcon icon = BoxIcon::None;
+  void* owner = nullptr;  // the owning window's widget, or null
+};
+
+// One showing of the open-files dialog.
+struct OpenFilesRequest {
+  std::string title;
+  std::vector<std::pair<std::string, std::string>> filters;  // shown text, pattern
+  int filter_index = 1;                                      // 1-based, as the form sets it
+  bool allow_multi_select = false;
+  bool file_must_exist = false;
+  bool hide_read_only = true;
+  bool enable_sizing = true;
+  void* owner = nullptr;
+};
+
+struct Services {
+  std::function<std::string()> program_path;  // the running program's real path
+  std::function<std::string()> current_dir;   // the process's current directory
+  std::function<int()> today_weekday;         // 1 = Sunday ... 7 = Saturday, local date
+  std::function<void(const MessageBoxRequest&)> message_box;
+  // The picked files as full paths, or nothing when the user cancelled.
+  std::function<std::optional<std::vector<std::string>>(const OpenFilesRequest&)> open_files;
+  std::function<std::unique_ptr<MediaDevice>()> new_media_device;
+  // The mixer of the given device number, or null when it cannot be opened.
+  std::function<std::unique_ptr<Mixer>(int device)> open_mixer;
+  std::function<std::string()> autostart_dir;  // where log-on entries live
+  // Tests deliver timer ticks themselves; the timers then only keep their state.
+  bool timers_driven_by_test = false;
+};
+
+// The services in force. Starts with the production ones.
+Services& services();
+
+// The production services, for a test that wants to restore one of them.
+Services ProductionServices();
+
+}  // namespace platform

@@ -1,0 +1,56 @@
+// One open media device: a file opened for playing. The media player control
+// drives it; the control, not the device, decides which commands are notified.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace platform {
+
+// Device modes, numbered as the player's status names them.
+enum class DeviceMode : int {
+  NotReady = 0,
+  Stopped = 1,
+  Playing = 2,
+  Recording = 3,
+  Seeking = 4,
+  Paused = 5,
+  Open = 6,
+};
+
+// How a play command ended when the device ended it by itself.
+enum class PlayEnd { Reached, Failed };
+
+class MediaDevice {
+ public:
+  virtual ~MediaDevice() = default;
+
+  // Opens the file and returns when it stands ready and stopped at its start.
+  // `video_window` is a native window id to show video in, or 0 for a window of
+  // the device's own. Throws EMCIDeviceError with a readable text on failure.
+  virtual void Open(const std::string& path, std::uintptr_t video_window) = 0;
+
+  virtual bool CanPlay() const = 0;
+  virtual bool HasVideo() const = 0;
+  // Moves the video into the native window; false when that failed.
+  virtual bool SetVideoWindow(std::uintptr_t video_window) = 0;
+
+  virtual std::int64_t LengthMs() = 0;
+  // At the end of the media this equals LengthMs() exactly.
+  virtual std::int64_t PositionMs() = 0;
+  virtual DeviceMode Mode() = 0;
+
+  // Commands answer true when the device did them. Play returns at once.
+  virtual bool Play() = 0;
+  virtual bool Pause() = 0;
+  virtual bool Resume() = 0;
+  virtual bool Stop() = 0;                          // the position stays where it is
+  virtual bool Seek(std::int64_t position_ms) = 0;  // stopped afterwards
+
+  // Called on the GUI thread, later, when playback ran to the end or failed.
+  // Not called for a device that has been destroyed.
+  std::function<void(PlayEnd)> on_play_end;
+};
+
+}  // namespace platform

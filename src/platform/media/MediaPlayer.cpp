@@ -1,0 +1,294 @@
+// The media player control's command rules, notices and buttons.
+#include "platform/media/MediaPlayer.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+
+#include "platform/controls/Controls.h"
+#include "platform/core/Application.h"
+#include "platform/core/Exception.h"
+#include "platform/core/Services.h"
+
+namespace platform {
+
+namespace {
+constexpr int kButtonCount = 3;
+const char* const kNoDevice = "No MCI device open";
+}  // namespace
+
+TMediaPlayer::TMediaPlayer(QWidget* parent) : QWidget(parent) {
+  setFocusPolicy(Qt::StrongFocus);
+  QWidget::setEnabled(false);
+}
+
+// At the end of the run the device is closed with no notice asked.
+TMediaPlayer::~TMediaPlayer() {
+  device_.reset();
+}
+
+void TMediaPlayer::SetEnabled(bool enabled) {
+  QWidget::setEnabled(enabled);
+  update();
+}
+
+void TMediaPlayer::SetDisplay(TPanel* panel) {
+  display_ = panel;
+  if (device_ && device_->HasVideo() && panel && !device_->SetVideoWindow(panel->NativeWindow()))
+    display_ = nullptr;
+}
+
+void TMediaPlayer::RequireDevice() const {
+  if (!device_) throw EMCIDeviceError(kNoDevice);
+}
+
+bool TMediaPlayer::TakeNotifyFlag(bool command_default) {
+  if (!notify_pending_) return command_default;
+  notify_pending_ = false;
+  return notify_value_;
+}
+
+void TMediaPlayer::SetNotify(bool value) {
+  notify_value_ = value;
+  notify_pending_ = true;
+}
+
+void TMediaPlayer::CutPlayShort(TMPNotifyValue kind) {
+  if (!play_notice_owed_) return;
+  play_notice_owed_ = false;
+  PostNotice(kind);
+}
+
+// Notices arrive later, through whichever event loop runs, as a device's
+// completion messages would.
+void TMediaPlayer::PostNotice(TMPNotifyValue kind) {
+  QMetaObject::invokeMethod(
+      this, [this, kind] { DeliverNotice(kind); }, Qt::QueuedConnection);
+}
+
+void TMediaPlayer::DeliverNotice(TMPNotifyValue kind) {
+  if (device_ && Mode() == static_cast<int>(DeviceMode::Stopped)) SetStatesAfterOpen();
+  last_notice_ = kind;
+  Fire(OnNotify, this);
+}
+
+void TMediaPlayer::DevicePlayEnded(std::uint64_t generation, PlayEnd end) {
+  if (generation != generation_ || !play_notice_owed_) return;
+  play_notice_owed_ = false;
+  DeliverNotice(end == PlayEnd::Reached ? TMPNotifyValue::nvSuccessful : TMPNotifyValue::nvFailure);
+}
+
+void TMediaPlayer::Open() {
+  if (device_) Close();
+  const bool notify = TakeNotifyFlag(false);
+  auto device = services().new_media_device();
+  if (!device) throw EMCIDeviceError("Unknown error code");
+  const std::uintptr_t window = display_ ? display_->NativeWindow() : 0;
+  try {
+    device->Open(file_name_, window);
+  } catch (const Exception&) {
+    throw;
+  } catch (const std::exception& error) {
+    throw EMCIDeviceError(*error.what() ? error.what() : "Unknown error code");
+  }
+  const std::uint64_t generation = ++generation_;
+  device->on_play_end = [this, generation](PlayEnd end) { DevicePlayEnded(generation, end); };
+  device_ = std::move(device);
+  can_play_ = device_->CanPlay();
+  SetStatesAfterOpen();
+  if (notify) PostNotice(TMPNotifyValue::nvSuccessful);
+}
+
+void TMediaPlayer::Close() {
+  if (!device_) return;
+  const bool notify = TakeNotifyFlag(false);
+  CutPlayShort(TMPNotifyValue::nvAborted);
+  device_.reset();
+  ++generation_;
+  can_play_ = false;
+  SetButtonStates(false, false, false);
+  if (notify) PostNotice(TMPNotifyValue::nvSuccessful);
+}
+
+void TMediaPlayer::Play() {
+  RequireDevice();
+  if (device_->PositionMs() == device_->LengthMs()) device_->Seek(0);  // auto-rewind
+  const bool notify = TakeNotifyFlag(true);
+  CutPlayShort(TMPNotifyValue::nvSuperseded);
+  device_->Play();
+  play_notice_owed_ = notify;
+}
+
+void TMediaPlayer::Stop() {
+  RequireDevice();
+  const bool notify = TakeNotifyFlag(false);
+  CutPlayShort(TMPNotifyValue::nvAborted);
+  device_->Stop();
+  if (notify) PostNotice(TMPNotifyValue::nvSuccessful);
+}
+
+void TMediaPlayer::SetPosition(std::int64_t position) {
+  RequireDevice();
+  const bool notify = TakeNotifyFlag(false);
+  CutPlayShort(TMPNotifyValue::nvAborted);
+  device_->Seek(position);
+  if (notify) PostNotice(TMPNotifyValue::nvSuccessful);
+}
+
+std::int64_t TMediaPlayer::Position() const {
+  return device_ ? device_->PositionMs() : 0;
+}
+
+std::int64_t TMediaPlayer::Length() const {
+  RequireDevice();
+  return device_->LengthMs();
+}
+
+int TMediaPlayer::Mode() const {
+  return device_ ? static_cast<int>(device_->Mode()) : static_cast<int>(DeviceMode::NotReady);
+}
+
+// ---- the three buttons ------------------------------------------------------
+
+bool TMediaPlayer::ButtonEnabled(TMPBtnType button) const {
+  return isEnabled() && auto_enabled_[static_cast<std::size_t>(button)];
+}
+
+void TMediaPlayer::SetButtonStates(bool play, bool pause, bool stop) {
+  auto_enabled_ = {play, pause, stop};
+  update();
+}
+
+void TMediaPlayer::SetStatesAfterOpen() {
+  SetButtonStates(can_play_, false, false);
+}
+
+void TMediaPlayer::ClickButton(TMPBtnType button) {
+  if (ButtonEnabled(button)) RunHandler([&] { RunButton(button); });
+}
+
+void TMediaPlayer::PauseOrResume() {
+  const int mode = Mode();
+  if (mode == static_cast<int>(DeviceMode::Playing)) {
+    TakeNotifyFlag(false);
+    CutPlayShort(TMPNotifyValue::nvAborted);
+    device_->Pause();
+  } else if (mode == static_cast<int>(DeviceMode::Paused)) {
+    const bool notify = TakeNotifyFlag(true);
+    if (!device_->Resume()) {
+      notify_value_ = notify;
+      notify_pending_ = true;
+      Play();
+      return;
+    }
+    play_notice_owed_ = notify;
+  }
+}
+
+// A button's action, then its row of the automatic states.
+void TMediaPlayer::RunButton(TMPBtnType button) {
+  RequireDevice();
+  switch (button) {
+    case TMPBtnType::btPlay:
+      Play();
+      SetButtonStates(false, true, true);
+      break;
+    case TMPBtnType::btPause:
+      PauseOrResume();
+      auto_enabled_[0] = can_play_;
+      update();
+      break;
+    case TMPBtnType::btStop:
+      Stop();
+      SetButtonStates(can_play_, false, false);
+      break;
+  }
+}
+
+int TMediaPlayer::ButtonAt(int x) const {
+  const int index = x * kButtonCount / std::max(1, width());
+  return std::clamp(index, 0, kButtonCount - 1);
+}
+
+void TMediaPlayer::mousePressEvent(QMouseEvent* event) {
+  event->accept();
+  if (event->button() != Qt::LeftButton) return;
+  const int index = ButtonAt(event->position().toPoint().x());
+  pressed_button_ = ButtonEnabled(static_cast<TMPBtnType>(index)) ? index : -1;
+  update();
+}
+
+void TMediaPlayer::mouseReleaseEvent(QMouseEvent* event) {
+  event->accept();
+  const int pressed = pressed_button_;
+  pressed_button_ = -1;
+  update();
+  if (pressed >= 0 && rect().contains(event->position().toPoint()) &&
+      ButtonAt(event->position().toPoint().x()) == pressed)
+    ClickButton(static_cast<TMPBtnType>(pressed));
+}
+
+// Arrows move the focus among the buttons; the space bar runs the focused one
+// whatever its automatic state.
+void TMediaPlayer::keyPressEvent(QKeyEvent* event) {
+  switch (event->key()) {
+    case Qt::Key_Left:
+      focused_button_ = std::max(0, focused_button_ - 1);
+      update();
+      break;
+    case Qt::Key_Right:
+      focused_button_ = std::min(kButtonCount - 1, focused_button_ + 1);
+      update();
+      break;
+    case Qt::Key_Space:
+      RunHandler([&] { RunButton(static_cast<TMPBtnType>(focused_button_)); });
+      break;
+    default:
+      QWidget::keyPressEvent(event);
+  }
+}
+
+void TMediaPlayer::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.setRenderHint(QPainter::Antialiasing);
+  const QColor face(0xD4, 0xD0, 0xC8);
+  for (int i = 0; i < kButtonCount; ++i) {
+    const int x0 = i * width() / kButtonCount;
+    const int x1 = (i + 1) * width() / kButtonCount;
+    const QRect cell(x0, 0, x1 - x0, height());
+    const bool enabled = ButtonEnabled(static_cast<TMPBtnType>(i));
+    const bool pressed = pressed_button_ == i;
+    painter.fillRect(cell, pressed ? face.darker(112) : face);
+    painter.setPen(pressed ? face.darker(190) : Qt::white);
+    painter.drawLine(cell.topLeft(), cell.topRight());
+    painter.drawLine(cell.topLeft(), cell.bottomLeft());
+    painter.setPen(pressed ? Qt::white : face.darker(190));
+    painter.drawLine(cell.bottomLeft(), cell.bottomRight());
+    painter.drawLine(cell.topRight(), cell.bottomRight());
+    if (hasFocus() && focused_button_ == i) {
+      painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
+      painter.drawRect(cell.adjusted(2, 2, -3, -3));
+    }
+    const QPointF c = QRectF(cell).center() + (pressed ? QPointF(1, 1) : QPointF(0, 0));
+    QPainterPath symbol;
+    QColor color;
+    if (i == 0) {
+      symbol.moveTo(c + QPointF(-3.5, -5));
+      symbol.lineTo(c + QPointF(4.5, 0));
+      symbol.lineTo(c + QPointF(-3.5, 5));
+      symbol.closeSubpath();
+      color = QColor(0x1B, 0x8A, 0x2E);
+    } else if (i == 1) {
+      symbol.addRect(QRectF(c + QPointF(-4, -5), QSizeF(3, 10)));
+      symbol.addRect(QRectF(c + QPointF(1, -5), QSizeF(3, 10)));
+      color = QColor(0xC9, 0x9A, 0x06);
+    } else {
+      symbol.addRect(QRectF(c + QPointF(-4.5, -4.5), QSizeF(9, 9)));
+      color = QColor(0xB0, 0x24, 0x1F);
+    }
+    painter.fillPath(symbol, enabled ? color : face.darker(135));
+  }
+}
+
+}  // namespace platform

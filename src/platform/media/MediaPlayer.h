@@ -1,0 +1,95 @@
+// The media player control: opens one media device for the file in FileName,
+// sends it commands, and turns their completion into OnNotify events delivered
+// later through the event loop. Which command asks for a notice is decided
+// here, above the device, so every kind of device follows the same rules.
+// It draws three buttons, Play, Pause and Stop, in its own area.
+#pragma once
+
+#include <QWidget>
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/controls/Control.h"
+#include "platform/media/MediaDevice.h"
+
+namespace platform {
+
+class TPanel;
+
+enum class TMPNotifyValue { nvSuccessful = 1, nvSuperseded = 2, nvAborted = 4, nvFailure = 8 };
+enum class TMPBtnType { btPlay = 0, btPause = 1, btStop = 2 };
+
+class TMediaPlayer : public QWidget, public TObject {
+  Q_OBJECT
+
+ public:
+  explicit TMediaPlayer(QWidget* parent);
+  ~TMediaPlayer() override;
+
+  const std::string& FileName() const { return file_name_; }
+  void SetFileName(const std::string& path) { file_name_ = path; }
+  TPanel* Display() const { return display_; }
+  void SetDisplay(TPanel* panel);
+  void SetEnabled(bool enabled);
+
+  // Closes an open device first, then opens FileName, stopped at its start.
+  // Throws EMCIDeviceError with the engine's text; then no device is open.
+  void Open();
+  void Close();
+  void Play();
+  void Stop();
+  void SetPosition(std::int64_t position);  // a seek; the device stands stopped after it
+  std::int64_t Position() const;
+  std::int64_t Length() const;
+  int Mode() const;  // 0 to 6; 0 while no device is open
+  void SetTimeFormat(int format) { time_format_ = format; }
+  // A one-shot request: the next command asks for a notice exactly when `value`.
+  void SetNotify(bool value);
+  TMPNotifyValue NotifyValue() const { return last_notice_; }
+  bool DeviceOpen() const { return device_ != nullptr; }
+
+  bool ButtonEnabled(TMPBtnType button) const;
+  // Runs a button's action as a mouse click on it does.
+  void ClickButton(TMPBtnType button);
+
+  TNotifyEvent OnNotify;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  void RequireDevice() const;
+  // The notice flag of a command: the pending request if any, else its default.
+  bool TakeNotifyFlag(bool command_default);
+  // A play that asked for a notice is cut short by a later command.
+  void CutPlayShort(TMPNotifyValue kind);
+  void PostNotice(TMPNotifyValue kind);
+  void DeliverNotice(TMPNotifyValue kind);
+  void DevicePlayEnded(std::uint64_t generation, PlayEnd end);
+  void PauseOrResume();
+  void RunButton(TMPBtnType button);
+  void SetButtonStates(bool play, bool pause, bool stop);
+  void SetStatesAfterOpen();
+  int ButtonAt(int x) const;
+
+  std::unique_ptr<MediaDevice> device_;
+  std::uint64_t generation_ = 0;  // counts opens; a late end of an older device is dropped
+  bool can_play_ = false;
+  std::string file_name_;
+  TPanel* display_ = nullptr;
+  int time_format_ = 0;
+  bool notify_value_ = false;
+  bool notify_pending_ = false;
+  bool play_notice_owed_ = false;  // the running play asked for a notice
+  TMPNotifyValue last_notice_ = TMPNotifyValue::nvSuccessful;
+  std::array<bool, 3> auto_enabled_{false, false, false};
+  int focused_button_ = 0;
+  int pressed_button_ = -1;
+};
+
+}  // namespace platform

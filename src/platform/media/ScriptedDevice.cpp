@@ -1,0 +1,100 @@
+// The scripted device and its clock.
+#include "platform/media/ScriptedDevice.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+#include <algorithm>
+
+#include "platform/core/Exception.h"
+
+namespace platform {
+
+void ScriptedMedia::Advance(std::int64_t ms) {
+  for (ScriptedDevice* device : std::vector<ScriptedDevice*>(live)) device->Advance(ms);
+}
+
+ScriptedDevice::ScriptedDevice(std::shared_ptr<ScriptedMedia> media) : media_(std::move(media)) {}
+
+ScriptedDevice::~ScriptedDevice() {
+  *alive_ = false;
+  auto& live = media_->live;
+  if (std::find(live.begin(), live.end(), this) != live.end()) media_->log.push_back("close");
+  live.erase(std::remove(live.begin(), live.end(), this), live.end());
+}
+
+void ScriptedDevice::Open(const std::string& path, std::uintptr_t video_window) {
+  media_->log.push_back("open " + path);
+  const auto found = media_->files.find(path);
+  if (found == media_->files.end())
+    throw EMCIDeviceError("The specified file cannot be played on the specified MCI device.");
+  if (!found->second.open_error.empty()) throw EMCIDeviceError(found->second.open_error);
+  file_ = found->second;
+  path_ = path;
+  video_window_ = file_.has_video ? video_window : 0;
+  mode_ = DeviceMode::Stopped;
+  media_->live.push_back(this);
+}
+
+bool ScriptedDevice::SetVideoWindow(std::uintptr_t video_window) {
+  video_window_ = video_window;
+  return file_.has_video;
+}
+
+bool ScriptedDevice::Play() {
+  media_->log.push_back("play");
+  mode_ = DeviceMode::Playing;
+  if (position_ms_ >= file_.length_ms) Advance(0);
+  return true;
+}
+
+bool ScriptedDevice::Pause() {
+  media_->log.push_back("pause");
+  if (mode_ == DeviceMode::Playing) mode_ = DeviceMode::Paused;
+  return true;
+}
+
+bool ScriptedDevice::Resume() {
+  media_->log.push_back("resume");
+  if (mode_ == DeviceMode::Paused) mode_ = DeviceMode::Playing;
+  return true;
+}
+
+bool ScriptedDevice::Stop() {
+  media_->log.push_back("stop");
+  mode_ = DeviceMode::Stopped;
+  return true;
+}
+
+bool ScriptedDevice::Seek(std::int64_t position_ms) {
+  media_->log.push_back("seek " + std::to_string(position_ms));
+  position_ms_ = std::clamp<std::int64_t>(position_ms, 0, file_.length_ms);
+  mode_ = DeviceMode::Stopped;
+  return true;
+}
+
+void ScriptedDevice::Advance(std::int64_t ms) {
+  if (mode_ != DeviceMode::Playing) return;
+  position_ms_ = std::min(file_.length_ms, position_ms_ + ms);
+  if (position_ms_ < file_.length_ms) return;
+  mode_ = DeviceMode::Stopped;
+  ReportLater(PlayEnd::Reached);
+}
+
+void ScriptedDevice::Fail() {
+  mode_ = DeviceMode::Stopped;
+  ReportLater(PlayEnd::Failed);
+}
+
+void ScriptedDevice::ReportLater(PlayEnd end) {
+  std::weak_ptr<bool> alive = alive_;
+  QTimer::singleShot(0, QCoreApplication::instance(), [this, alive, end] {
+    if (auto still = alive.lock(); still && *still && on_play_end) on_play_end(end);
+  });
+}
+
+std::function<std::unique_ptr<MediaDevice>()> ScriptedDeviceFactory(
+    std::shared_ptr<ScriptedMedia> media) {
+  return [media] { return std::make_unique<ScriptedDevice>(media); };
+}
+
+}  // namespace platform

@@ -1,0 +1,77 @@
+// A media device for tests: the files it can open and the clock it plays by
+// are set by the test, so every rule of notices, modes and ends runs exactly
+// and fast.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/media/MediaDevice.h"
+
+namespace platform {
+
+class ScriptedDevice;
+
+// The scripted world shared by every scripted device of one test.
+struct ScriptedMedia {
+  struct File {
+    std::int64_t length_ms = 0;
+    bool has_video = false;
+    std::string open_error;  // non-empty: Open fails with this text
+  };
+  std::map<std::string, File> files;
+  std::vector<std::string> log;  // "open <path>", "play", "stop", "seek <ms>", "close", ...
+  std::vector<ScriptedDevice*> live;
+
+  // Moves the clock on; a playing device that reaches its end stops there and
+  // reports it later, through the event loop.
+  void Advance(std::int64_t ms);
+  // The device opened last, or null.
+  ScriptedDevice* Current() const { return live.empty() ? nullptr : live.back(); }
+};
+
+class ScriptedDevice : public MediaDevice {
+ public:
+  explicit ScriptedDevice(std::shared_ptr<ScriptedMedia> media);
+  ~ScriptedDevice() override;
+
+  void Open(const std::string& path, std::uintptr_t video_window) override;
+  bool CanPlay() const override { return true; }
+  bool HasVideo() const override { return file_.has_video; }
+  bool SetVideoWindow(std::uintptr_t video_window) override;
+  std::int64_t LengthMs() override { return file_.length_ms; }
+  std::int64_t PositionMs() override { return position_ms_; }
+  DeviceMode Mode() override { return mode_; }
+  bool Play() override;
+  bool Pause() override;
+  bool Resume() override;
+  bool Stop() override;
+  bool Seek(std::int64_t position_ms) override;
+
+  const std::string& Path() const { return path_; }
+  std::uintptr_t VideoWindow() const { return video_window_; }
+  void Advance(std::int64_t ms);
+  // Playback breaks down: the device stops and reports a failure later.
+  void Fail();
+
+ private:
+  void ReportLater(PlayEnd end);
+
+  std::shared_ptr<ScriptedMedia> media_;
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  ScriptedMedia::File file_;
+  std::string path_;
+  std::uintptr_t video_window_ = 0;
+  std::int64_t position_ms_ = 0;
+  DeviceMode mode_ = DeviceMode::NotReady;
+};
+
+// A factory for the media device service that makes scripted devices.
+std::function<std::unique_ptr<MediaDevice>()> ScriptedDeviceFactory(
+    std::shared_ptr<ScriptedMedia> media);
+
+}  // namespace platform

@@ -1,0 +1,188 @@
+// The production mixer on the ALSA simple mixer API. Component types map to the
+// usual simple element names; a control's id names the element (by its place in
+// a small table the mixer keeps) and which kind of control it is.
+#include "platform/mixer/AlsaMixer.h"
+
+#include <alsa/asoundlib.h>
+
+#include <string>
+#include <vector>
+
+namespace platform {
+
+namespace {
+
+struct MixerCloser {
+  void operator()(snd_mixer_t* mixer) const { snd_mixer_close(mixer); }
+};
+using MixerHandle = std::unique_ptr<snd_mixer_t, MixerCloser>;
+
+struct SelemIdFreer {
+  void operator()(snd_mixer_selem_id_t* id) const { snd_mixer_selem_id_free(id); }
+};
+using SelemId = std::unique_ptr<snd_mixer_selem_id_t, SelemIdFreer>;
+
+// Control ids: (table index + 1) * 2 + kind, so that a default id of 0 names nothing.
+std::uint32_t EncodeId(std::size_t index, MixerControlType type) {
+  return static_cast<std::uint32_t>((index + 1) * 2 + (type == MixerControlType::Mute ? 1 : 0));
+}
+
+// The simple element names that may carry the component's line, best first.
+std::vector<const char*> ElementNames(MixerComponent component) {
+  switch (component) {
+    case MixerComponent::WaveOut:
+      return {"PCM", "Master"};  // many devices (and the sound servers) have no PCM element
+    case MixerComponent::Synthesizer:
+      return {"Synth"};
+    case MixerComponent::CompactDisc:
+      return {"CD"};
+    case MixerComponent::Speakers:
+      return {"Master"};
+  }
+  return {};
+}
+
+// Opens, attaches and loads the simple mixer of the ALSA device name.
+MixerHandle OpenHandle(const char* device_name) {
+  snd_mixer_t* raw = nullptr;
+  if (snd_mixer_open(&raw, 0) < 0) return nullptr;
+  MixerHandle handle(raw);
+  if (snd_mixer_attach(handle.get(), device_name) < 0) return nullptr;
+  if (snd_mixer_selem_register(handle.get(), nullptr, nullptr) < 0) return nullptr;
+  if (snd_mixer_load(handle.get()) < 0) return nullptr;
+  return handle;
+}
+
+// The channel whose level stands for the element: front left, or the first present.
+std::optional<snd_mixer_selem_channel_id_t> ReadChannel(snd_mixer_elem_t* element) {
+  if (snd_mixer_selem_has_playback_channel(element, SND_MIXER_SCHN_FRONT_LEFT))
+    return SND_MIXER_SCHN_FRONT_LEFT;
+  for (int channel = 0; channel <= SND_MIXER_SCHN_LAST; ++channel) {
+    const auto id = static_cast<snd_mixer_selem_channel_id_t>(channel);
+    if (snd_mixer_selem_has_playback_channel(element, id)) return id;
+  }
+  return std::nullopt;
+}
+
+class AlsaMixer : public Mixer {
+ public:
+  explicit AlsaMixer(MixerHandle handle) : handle_(std::move(handle)) {}
+
+  std::optional<MixerControl> FindControl(MixerComponent component,
+                                          MixerControlType type) override {
+    snd_mixer_elem_t* element = FindLine(component);
+    if (!element) return std::nullopt;
+    if (type == MixerControlType::Volume) return VolumeControl(element);
+    return MuteControl(element);
+  }
+
+  std::optional<std::uint32_t> Read(const MixerControl& control) override {
+    snd_mixer_elem_t* element = Refresh() ? ElementOf(control) : nullptr;
+    if (!element) return std::nullopt;
+    return IsMute(control) ? ReadMute(element) : ReadVolume(element);
+  }
+
+  bool Write(const MixerControl& control, std::uint32_t value) override {
+    snd_mixer_elem_t* element = Refresh() ? ElementOf(control) : nullptr;
+    if (!element) return false;
+    if (IsMute(control))
+      return snd_mixer_selem_set_playback_switch_all(element, value ? 0 : 1) >= 0;
+    long min = 0;
+    long max = 0;
+    if (snd_mixer_selem_get_playback_volume_range(element, &min, &max) < 0) return false;
+    return snd_mixer_selem_set_playback_volume_all(element, min + static_cast<long>(value)) >= 0;
+  }
+
+ private:
+  // Takes in what others (the desktop's volume applet) changed since the last look.
+  bool Refresh() { return snd_mixer_handle_events(handle_.get()) >= 0; }
+
+  // The component's line: the first of its element names the device has.
+  snd_mixer_elem_t* FindLine(MixerComponent component) {
+    for (const char* name : ElementNames(component))
+      if (snd_mixer_elem_t* element = FindElement(name)) return element;
+    return nullptr;
+  }
+
+  snd_mixer_elem_t* FindElement(const std::string& name) {
+    SelemId id = NewSelemId();
+    if (!id) return nullptr;
+    snd_mixer_selem_id_set_name(id.get(), name.c_str());
+    snd_mixer_selem_id_set_index(id.get(), 0);
+    return snd_mixer_find_selem(handle_.get(), id.get());
+  }
+
+  static SelemId NewSelemId() {
+    snd_mixer_selem_id_t* raw = nullptr;
+    if (snd_mixer_selem_id_malloc(&raw) < 0) return nullptr;
+    return SelemId(raw);
+  }
+
+  std::optional<MixerControl> VolumeControl(snd_mixer_elem_t* element) {
+    if (!snd_mixer_selem_has_playback_volume(element)) return std::nullopt;
+    long min = 0;
+    long max = 0;
+    if (snd_mixer_selem_get_playback_volume_range(element, &min, &max) < 0 || max < min)
+      return std::nullopt;
+    return MixerControl{EncodeId(TableIndex(element), MixerControlType::Volume),
+                        static_cast<std::uint32_t>(max - min)};
+  }
+
+  std::optional<MixerControl> MuteControl(snd_mixer_elem_t* element) {
+    if (!snd_mixer_selem_has_playback_switch(element)) return std::nullopt;
+    return MixerControl{EncodeId(TableIndex(element), MixerControlType::Mute), 1};
+  }
+
+  // The element's place in the table, adding it on first sight.
+  std::size_t TableIndex(snd_mixer_elem_t* element) {
+    const std::string name = snd_mixer_selem_get_name(element);
+    for (std::size_t i = 0; i < names_.size(); ++i)
+      if (names_[i] == name) return i;
+    names_.push_back(name);
+    return names_.size() - 1;
+  }
+
+  // The control's element, looked up afresh: a device change may have replaced it.
+  snd_mixer_elem_t* ElementOf(const MixerControl& control) {
+    if (control.id < 2) return nullptr;
+    const std::size_t index = control.id / 2 - 1;
+    return index < names_.size() ? FindElement(names_[index]) : nullptr;
+  }
+
+  static bool IsMute(const MixerControl& control) { return control.id % 2 == 1; }
+
+  static std::optional<std::uint32_t> ReadVolume(snd_mixer_elem_t* element) {
+    const auto channel = ReadChannel(element);
+    long min = 0;
+    long max = 0;
+    long level = 0;
+    if (!channel || snd_mixer_selem_get_playback_volume_range(element, &min, &max) < 0 ||
+        snd_mixer_selem_get_playback_volume(element, *channel, &level) < 0 || level < min)
+      return std::nullopt;
+    return static_cast<std::uint32_t>(level - min);
+  }
+
+  static std::optional<std::uint32_t> ReadMute(snd_mixer_elem_t* element) {
+    const auto channel = ReadChannel(element);
+    int sound_on = 0;
+    if (!channel || snd_mixer_selem_get_playback_switch(element, *channel, &sound_on) < 0)
+      return std::nullopt;
+    return sound_on ? 0u : 1u;
+  }
+
+  MixerHandle handle_;
+  // Names of the elements handed out as controls. Names, not element pointers:
+  // ALSA frees an element when its device goes away while the mixer stays open.
+  std::vector<std::string> names_;
+};
+
+}  // namespace
+
+std::unique_ptr<Mixer> OpenAlsaMixer(int device) {
+  if (device != 0) return nullptr;  // only the `default` device is offered
+  MixerHandle handle = OpenHandle("default");
+  if (!handle) return nullptr;
+  return std::make_unique<AlsaMixer>(std::move(handle));
+}
+
+}  // namespace platform

@@ -1,0 +1,24 @@
+// The list file operations on the form's working fields: Edit1 holds the
+// path, Edit2 the default entry, Memo1 the lines read, Memo2 the write buffer.
+#include "app/Form1.h"
+#include "app/Mainform.h"
+#include "platform/core/Application.h"
+#include "platform/core/Files.h"
+#include "schedule/ListFile.h"
+
+std::string ListFilePath() {
+  return platform::ExtractFilePath(platform::Application->ExeName()) + "list.txt";
+}
+
+void TForm1::CreateDefaultList() {
+  listfile::CreateDefault(Edit1->Text(), Edit2->Text());
+}
+
+void TForm1::ReadList(TMemo* target) {
+  target->SetLines(listfile::Read(Edit1->Text()));
+}
+
+void TForm1::RewriteList() {
+  for (int day = 0; day < listfile::kWeekdays; ++day) Memo2->SetLine(day, Memo1->Line(day));
+  listfile::Rewrite(Edit1->Text(), Memo2->Lines());
+}

@@ -1,0 +1,32 @@
+// Today's song at start-up: make sure list.txt exists, take today's entry,
+// and start playing it.
+#include "app/Form1.h"
+#include "platform/core/Application.h"
+#include "platform/core/Files.h"
+#include "platform/core/Services.h"
+
+void TForm1::PlayTodaysSong() {
+  const std::string list_path = ListFilePath();
+  if (!platform::FileExists(list_path)) {
+    Edit1->SetText(list_path);
+    Edit2->SetText(platform::ExtractFilePath(platform::Application->ExeName()) + "default.mp3");
+    CreateDefaultList();
+  } else {
+    Edit1->SetText(list_path);
+    ReadList(Memo1);
+    const int weekday = platform::services().today_weekday();
+    Edit2->SetText(Memo1->Line(weekday - 1));
+  }
+
+  if (!platform::FileExists(Edit2->Text())) {
+    platform::ShowMessageBox("The song of today is lost!", "Message");
+    return;
+  }
+  Timer1->SetEnabled(true);
+  MediaPlayer1->SetEnabled(true);
+  MediaPlayer1->SetFileName(Edit2->Text());
+  MediaPlayer1->Open();
+  MediaPlayer1->Play();
+  ListBox1->Add(Edit2->Text());
+  MediaPlayer1->SetNotify(true);
+}

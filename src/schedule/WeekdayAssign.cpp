@@ -1,0 +1,42 @@
+// Assigning play list entries to weekdays, and looking over the list.
+#include "app/Form1.h"
+#include "platform/core/Application.h"
+#include "schedule/ListFile.h"
+
+namespace {
+
+// The combo box's texts and the weekday numbers they choose.
+const char* const kWeekdayNames[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+
+}  // namespace
+
+void TForm1::WeekIndicatorChange(TObject*) {
+  const std::string text = WeekIndicator->Text();
+  for (int day = 0; day < 7; ++day)
+    if (text == kWeekdayNames[day]) Edit4->SetText(std::to_string(day));
+  TabbedNotebook1->hide();
+  platform::ShowMessageBox("Please select and DoubleClick", "Setup weekindicator");
+}
+
+void TForm1::ListBox1DblClick(TObject*) {
+  Edit1->SetText(ListFilePath());
+  ReadList(Memo1);
+  const int day = std::stoi(Edit4->Text());
+  Edit3->SetText(Memo1->Line(day));
+  Edit2->SetText(ListBox1->Item(ListBox1->ItemIndex()));
+  Memo1->SetLine(day, Edit2->Text());
+  RewriteList();
+  MediaPlayer1->Stop();
+  MediaPlayer1->SetFileName(ListBox1->Item(ListBox1->ItemIndex()));
+  MediaPlayer1->Play();
+  MediaPlayer1->SetNotify(true);
+}
+
+void TForm1::Button8Click(TObject*) {
+  Memo3->show();
+  Memo3->SetLines(listfile::Read(ListFilePath()));
+}
+
+void TForm1::Memo3DblClick(TObject*) {
+  Memo3->hide();
+}

@@ -1,0 +1,92 @@
+// The mixer routines and their arithmetic.
+#include "volume/VolumeRoutines.h"
+
+#include <functional>
+#include <memory>
+
+#include "platform/core/Services.h"
+
+using platform::Mixer;
+using platform::MixerComponent;
+using platform::MixerControl;
+using platform::MixerControlType;
+
+namespace {
+
+constexpr std::uint32_t kReadFailed = 0xFFFFFFFFu;
+
+// The frame the three routines share: open mixer device 0, find the line's
+// control, run the routine's own step, close the mixer on every path.
+template <class Result>
+Result WithLineControl(std::int32_t line, MixerControlType type, Result failed,
+                       const std::function<Result(Mixer&, const MixerControl&)>& step) {
+  const std::unique_ptr<Mixer> mixer = platform::services().open_mixer(0);
+  if (!mixer) return failed;
+  MixerControl control;
+  if (!FindLineControl(*mixer, ComponentOfLine(line), type, control)) return failed;
+  return step(*mixer, control);
+}
+
+}  // namespace
+
+MixerComponent ComponentOfLine(std::int32_t line) {
+  switch (line) {
+    case 1:
+      return MixerComponent::WaveOut;
+    case 2:
+      return MixerComponent::Synthesizer;
+    case 3:
+      return MixerComponent::CompactDisc;
+    default:
+      return MixerComponent::Speakers;
+  }
+}
+
+bool FindLineControl(Mixer& mixer, MixerComponent component, MixerControlType type,
+                     MixerControl& control) {
+  const auto found = mixer.FindControl(component, type);
+  if (!found) return false;
+  control = *found;
+  return true;
+}
+
+std::uint32_t ReadControlValue(Mixer& mixer, const MixerControl& control) {
+  const auto value = mixer.Read(control);
+  return value ? *value : kReadFailed;
+}
+
+bool WriteControlValue(Mixer& mixer, const MixerControl& control, bool flag) {
+  return mixer.Write(control, flag ? 1u : 0u);
+}
+
+bool WriteControlValue(Mixer& mixer, const MixerControl& control, std::uint32_t level) {
+  return mixer.Write(control, level);
+}
+
+std::int32_t GetVolume(std::int32_t line) {
+  return WithLineControl<std::int32_t>(
+      line, MixerControlType::Volume, 0, [](Mixer& mixer, const MixerControl& control) {
+        const std::uint32_t value = ReadControlValue(mixer, control);
+        // A control without a scale has no percent to give.
+        if (value == kReadFailed || control.maximum == 0) return 0;
+        return static_cast<std::int32_t>(value * 100u / control.maximum);
+      });
+}
+
+bool SetVolume(std::int32_t line, std::int32_t percent) {
+  return WithLineControl<bool>(
+      line, MixerControlType::Volume, false, [percent](Mixer& mixer, const MixerControl& control) {
+        // Signed 32-bit arithmetic, product first, truncated toward zero.
+        const auto product =
+            static_cast<std::int32_t>(static_cast<std::uint32_t>(percent) * control.maximum);
+        const std::int32_t level = product / 100;
+        return WriteControlValue(mixer, control, static_cast<std::uint32_t>(level));
+      });
+}
+
+bool SetMute(std::int32_t line, bool on) {
+  return WithLineControl<bool>(line, MixerControlType::Mute, false,
+                               [on](Mixer& mixer, const MixerControl& control) {
+                                 return WriteControlValue(mixer, control, on);
+                               });
+}

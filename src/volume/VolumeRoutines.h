@@ -1,0 +1,26 @@
+// The wave volume and mute on the system mixer. Each call opens the mixer,
+// finds the line and its control, reads or writes one value and closes the
+// mixer again; failures show only in the results.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/mixer/Mixer.h"
+
+// Line selectors: 1 wave-out, 2 synthesizer, 3 compact disc, other: speakers.
+platform::MixerComponent ComponentOfLine(std::int32_t line);
+
+// The line's volume in percent; 0 when any step fails.
+std::int32_t GetVolume(std::int32_t line);
+// Writes percent x maximum / 100 as the level; true when written.
+bool SetVolume(std::int32_t line, std::int32_t percent);
+// Writes the mute switch; true when written.
+bool SetMute(std::int32_t line, bool on);
+
+bool FindLineControl(platform::Mixer& mixer, platform::MixerComponent component,
+                     platform::MixerControlType type, platform::MixerControl& control);
+// The value, or 0xFFFFFFFF when the read fails.
+std::uint32_t ReadControlValue(platform::Mixer& mixer, const platform::MixerControl& control);
+bool WriteControlValue(platform::Mixer& mixer, const platform::MixerControl& control, bool flag);
+bool WriteControlValue(platform::Mixer& mixer, const platform::MixerControl& control,
+                       std::uint32_t level);

@@ -1,0 +1,117 @@
+// The harness's set-up and tear-down, and its ways of driving the form.
+#include "support/ProgramHarness.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include "app/Mainform.h"
+
+namespace {
+
+std::string MakeTempFolder() {
+  std::string pattern = "/tmp/aubade-test-XXXXXX";
+  if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
+  return pattern + "/";
+}
+
+// The unit's variables as a fresh process has them.
+void ResetUnitState() {
+  FileCount = 1;
+  NextIndex = 1;
+  Looping = false;
+  PositionGuard = true;
+  VolumePercent = 0;
+  MuteNext = true;
+}
+
+}  // namespace
+
+ProgramHarness::ProgramHarness() : folder_(MakeTempFolder()), saved_(platform::services()) {
+  WriteFile("aubade", "");
+  auto& s = platform::services();
+  s.program_path = [this] { return folder_ + "aubade"; };
+  s.current_dir = [this] { return start_dir ? *start_dir : folder_.substr(0, folder_.size() - 1); };
+  s.today_weekday = [this] { return weekday; };
+  s.message_box = [this](const platform::MessageBoxRequest& request) {
+    Box box{request.text, request.caption, request.icon == platform::BoxIcon::Error};
+    boxes.push_back(box);
+    if (on_box) on_box(box);
+  };
+  s.open_files =
+      [this](const platform::OpenFilesRequest& request) -> std::optional<std::vector<std::string>> {
+    dialogs.push_back(request);
+    if (picks.empty()) return std::nullopt;
+    auto answer = picks.front();
+    picks.erase(picks.begin());
+    if (answer.empty()) return std::nullopt;
+    return answer;
+  };
+  s.new_media_device = platform::ScriptedDeviceFactory(media);
+  s.open_mixer = platform::ScriptedMixerFactory(mixer);
+  s.autostart_dir = [this] { return folder_ + "autostart"; };
+  s.timers_driven_by_test = true;
+  ResetUnitState();
+}
+
+ProgramHarness::~ProgramHarness() {
+  if (application_) application_->DestroyForms();
+  Form1 = nullptr;
+  application_.reset();
+  MainformFinish();
+  Settle();
+  platform::services() = saved_;
+  std::system(("rm -rf '" + folder_ + "'").c_str());
+}
+
+std::string ProgramHarness::WriteFile(const std::string& name, const std::string& bytes) const {
+  const std::string path = name.rfind('/', 0) == 0 ? name : folder_ + name;
+  std::ofstream(path, std::ios::binary) << bytes;
+  return path;
+}
+
+std::string ProgramHarness::ReadFileBytes(const std::string& path) const {
+  std::ifstream file(path, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << file.rdbuf();
+  return bytes.str();
+}
+
+std::string ProgramHarness::AddMedia(const std::string& name, std::int64_t length_ms) {
+  const std::string path = WriteFile(name, "media");
+  media->files[path].length_ms = length_ms;
+  return path;
+}
+
+void ProgramHarness::Start() {
+  application_ = std::make_unique<platform::TApplication>();
+  MainformStartup();
+  platform::Application->Initialize();
+  platform::Application->CreateForm(Form1);
+}
+
+void ProgramHarness::Settle() {
+  for (int i = 0; i < 5; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+void ProgramHarness::AdvanceMs(std::int64_t ms) {
+  media->Advance(ms);
+  Settle();
+}
+
+void ProgramHarness::Tick() {
+  platform::Fire(Form1->Timer1->OnTimer, Form1->Timer1);
+  Settle();
+}
+
+void ProgramHarness::Click(TObject* control) {
+  if (auto* speed = dynamic_cast<platform::TSpeedButton*>(control))
+    speed->click();
+  else if (auto* button = dynamic_cast<platform::TButton*>(control))
+    button->click();
+  Settle();
+}

@@ -1,0 +1,67 @@
+// Runs the program as it is, with the layer's services swapped: a temporary
+// program folder, a chosen weekday, recorded and answered boxes, picked files,
+// scripted media devices and a scripted mixer.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/Form1.h"
+#include "platform/core/Application.h"
+#include "platform/core/Services.h"
+#include "platform/media/ScriptedDevice.h"
+#include "platform/mixer/ScriptedMixer.h"
+
+struct Box {
+  std::string text;
+  std::string caption;
+  bool error_icon = false;
+};
+
+class ProgramHarness {
+ public:
+  ProgramHarness();
+  ~ProgramHarness();
+
+  // The program's folder (ends in "/"), with the program file "aubade" in it.
+  const std::string& Folder() const { return folder_; }
+  std::string ListPath() const { return folder_ + "list.txt"; }
+  // Writes a file in the program folder (or at an absolute path) and returns its path.
+  std::string WriteFile(const std::string& name, const std::string& bytes) const;
+  std::string ReadFileBytes(const std::string& path) const;
+  // A media file the scripted device can play, written to the folder.
+  std::string AddMedia(const std::string& name, std::int64_t length_ms);
+
+  // Set before Start.
+  int weekday = 2;                       // 1 = Sunday
+  std::optional<std::string> start_dir;  // current directory; default: the program folder
+  std::function<void(const Box&)> on_box;
+  std::vector<std::vector<std::string>> picks;  // answers of the file dialog, in turn
+
+  // Unit start-up, then the form's creation, as the program entry does.
+  void Start();
+  TForm1& Form() { return *Form1; }
+
+  // Lets queued notices and device ends run.
+  void Settle();
+  // Advances the scripted clock, then lets notices run.
+  void AdvanceMs(std::int64_t ms);
+  // One tick of Timer1, as the timer delivers it.
+  void Tick();
+  // Clicks a control as a user does (through its event, under protection).
+  void Click(TObject* control);
+
+  std::vector<Box> boxes;
+  std::vector<platform::OpenFilesRequest> dialogs;
+  std::shared_ptr<platform::ScriptedMedia> media = std::make_shared<platform::ScriptedMedia>();
+  std::shared_ptr<platform::ScriptedMixerState> mixer =
+      std::make_shared<platform::ScriptedMixerState>();
+
+ private:
+  std::string folder_;
+  platform::Services saved_;
+  std::unique_ptr<platform::TApplication> application_;
+};

@@ -1,0 +1,279 @@
+// The log-on entry: the desktop entry text with its quoted Exec line, and the
+// Run key's folder and files in a temporary autostart folder.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <optional>
+#include <sstream>
+#include <string>
+
+#include "platform/autostart/Registry.h"
+#include "platform/core/Exception.h"
+#include "platform/core/Services.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using platform::AutostartEntryText;
+using platform::TRegistry;
+
+const char kRunKey[] = "Software\\Microsoft\\Windows\\CurrentVersion\\Run";
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// The value of the Exec key in the entry text.
+std::string ExecValue(const std::string& entry) {
+  const std::string key = "\nExec=";
+  const auto at = entry.find(key);
+  if (at == std::string::npos) return "<no Exec>";
+  const auto from = at + key.size();
+  return entry.substr(from, entry.find('\n', from) - from);
+}
+
+// Undoes the escapes of a string value: \s \n \t \r \\.
+std::optional<std::string> UnescapeString(const std::string& value) {
+  std::string out;
+  for (std::size_t i = 0; i < value.size(); ++i) {
+    if (value[i] != '\\') {
+      out += value[i];
+      continue;
+    }
+    if (++i == value.size()) return std::nullopt;
+    switch (value[i]) {
+      case 's':
+        out += ' ';
+        break;
+      case 'n':
+        out += '\n';
+        break;
+      case 't':
+        out += '\t';
+        break;
+      case 'r':
+        out += '\r';
+        break;
+      case '\\':
+        out += '\\';
+        break;
+      default:
+        return std::nullopt;
+    }
+  }
+  return out;
+}
+
+// The single double-quoted argument of a command line, unquoted; nothing when the
+// line is not exactly one such argument or has an escape the rules do not allow.
+std::optional<std::string> UnquoteSingleArgument(const std::string& command) {
+  if (command.size() < 2 || command.front() != '"' || command.back() != '"') return std::nullopt;
+  std::string out;
+  for (std::size_t i = 1; i + 1 < command.size(); ++i) {
+    char c = command[i];
+    if (c == '"') return std::nullopt;  // an unescaped quote would end the argument early
+    if (c == '\\') {
+      c = command[++i];
+      if (i + 1 == command.size() || (c != '"' && c != '`' && c != '$' && c != '\\'))
+        return std::nullopt;
+    }
+    out += c;
+  }
+  return out;
+}
+
+// `%%` is a literal percent sign; any other `%` would be a field code.
+std::optional<std::string> ExpandPercents(const std::string& argument) {
+  std::string out;
+  for (std::size_t i = 0; i < argument.size(); ++i) {
+    if (argument[i] == '%' && (i + 1 == argument.size() || argument[++i] != '%'))
+      return std::nullopt;
+    out += argument[i];
+  }
+  return out;
+}
+
+// The program a desktop session would start from the Exec value.
+std::optional<std::string> DecodeExec(const std::string& exec) {
+  const auto command = UnescapeString(exec);
+  const auto argument = command ? UnquoteSingleArgument(*command) : std::nullopt;
+  return argument ? ExpandPercents(*argument) : std::nullopt;
+}
+
+struct ExecCase {
+  std::string path;
+  std::string exec;  // the Exec value, written out by hand
+};
+
+// Each character the quoting rules escape, alone and mixed with others.
+const ExecCase kExecCases[] = {
+    {"/usr/bin/aubade", R"("/usr/bin/aubade")"},
+    {"/home/me/My Music/aubade", R"("/home/me/My Music/aubade")"},
+    {R"(/opt/"quoted"/aubade)", R"("/opt/\\"quoted\\"/aubade")"},
+    {"/opt/$HOME/aubade", R"("/opt/\\$HOME/aubade")"},
+    {"/opt/100%/aubade", R"("/opt/100%%/aubade")"},
+    {"/opt/%f %%/aubade", R"("/opt/%%f %%%%/aubade")"},
+    {R"(/opt/back\slash/aubade)", R"("/opt/back\\\\slash/aubade")"},
+    {"/opt/`tick`/aubade", R"("/opt/\\`tick\\`/aubade")"},
+    {"/home/zo\xC3\xAB/M\xC3\xBCsik/aubade", "\"/home/zo\xC3\xAB/M\xC3\xBCsik/aubade\""},
+    {"/opt/tab\there/aubade", R"("/opt/tab\there/aubade")"},
+    {"/opt/'single'/aubade", R"("/opt/'single'/aubade")"},
+    {R"(/a b/"c"/$d/%e/\f/`g`)", R"("/a b/\\"c\\"/\\$d/%%e/\\\\f/\\`g\\`")"},
+    // Not UTF-8: cannot be expressed in a desktop entry, so it is written as is.
+    {"/opt/\xFF\xFE/aubade", "\"/opt/\xFF\xFE/aubade\""},
+};
+
+TEST(AutostartEntryText, QuotesAndEscapesTheExecLine) {
+  for (const ExecCase& c : kExecCases) {
+    SCOPED_TRACE(c.path);
+    const std::string entry = AutostartEntryText(c.path);
+    EXPECT_EQ(ExecValue(entry), c.exec);
+    EXPECT_EQ(DecodeExec(ExecValue(entry)), c.path) << "a session would start another program";
+  }
+}
+
+TEST(AutostartEntryText, EnabledEntryStartsTheProgramWithoutAWorkingFolder) {
+  EXPECT_EQ(AutostartEntryText("/usr/bin/aubade"),
+            "[Desktop Entry]\n"
+            "Type=Application\n"
+            "Name=Aubade\n"
+            "Comment=Plays today's song at log-on\n"
+            "Exec=\"/usr/bin/aubade\"\n"
+            "Terminal=false\n"
+            "X-GNOME-Autostart-enabled=true\n");
+}
+
+TEST(AutostartEntryText, EmptyPathGivesADisabledEntryThatStartsNothing) {
+  const std::string entry = AutostartEntryText("");
+  EXPECT_EQ(entry,
+            "[Desktop Entry]\n"
+            "Type=Application\n"
+            "Name=Aubade\n"
+            "Exec=\n"
+            "Hidden=true\n"
+            "X-GNOME-Autostart-enabled=false\n");
+}
+
+// Runs desktop-file-validate on the file: its exit code and what it said.
+std::pair<int, std::string> Validate(const fs::path& file, const fs::path& report) {
+  const std::string command =
+      "desktop-file-validate '" + file.string() + "' >'" + report.string() + "' 2>&1";
+  const int status = std::system(command.c_str());
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(report)};
+}
+
+TEST(AutostartEntryText, DesktopFileValidateAcceptsTheEntries) {
+  if (QStandardPaths::findExecutable("desktop-file-validate").isEmpty())
+    GTEST_SKIP() << "desktop-file-validate is not installed (package desktop-file-utils)";
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const fs::path root = folder.path().toStdString();
+  for (const char* path : {R"(/a b/"c"/$d/%e/aubade)", R"(/opt/back\slash/`tick`/aubade)",
+                           "/home/zo\xC3\xAB/aubade", ""}) {
+    SCOPED_TRACE(path);
+    std::ofstream(root / "aubade.desktop", std::ios::binary) << AutostartEntryText(path);
+    const auto [code, said] = Validate(root / "aubade.desktop", root / "report.txt");
+    EXPECT_EQ(code, 0) << said;
+    EXPECT_EQ(said.find("error"), std::string::npos) << said;
+  }
+}
+
+// A temporary autostart folder in force as services().autostart_dir for the test.
+class RunKeyTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(temp_.isValid());
+    SetAutostartDir(root() / "config" / "autostart");
+  }
+  void TearDown() override { platform::services().autostart_dir = saved_; }
+
+  fs::path root() const { return temp_.path().toStdString(); }
+  void SetAutostartDir(const fs::path& folder) {
+    autostart_ = folder;
+    platform::services().autostart_dir = [folder] { return folder.string(); };
+  }
+  fs::path Entry() const { return autostart_ / "autorun.desktop"; }
+
+  QTemporaryDir temp_;
+  fs::path autostart_;
+  std::function<std::string()> saved_ = platform::services().autostart_dir;
+};
+
+TEST_F(RunKeyTest, OpeningTheRunKeyCreatesTheMissingFolder) {
+  TRegistry registry;
+  ASSERT_TRUE(registry.OpenKey(kRunKey, true));
+  EXPECT_TRUE(fs::is_directory(autostart_));
+  registry.WriteString("autorun", "/usr/bin/aubade");
+  EXPECT_EQ(ReadFile(Entry()), AutostartEntryText("/usr/bin/aubade"));
+  // Only the entry is left: the temporary it was written through is gone.
+  EXPECT_EQ(std::distance(fs::directory_iterator(autostart_), fs::directory_iterator()), 1);
+}
+
+TEST_F(RunKeyTest, BothRootsAreTheUsersAutostartFolder) {
+  TRegistry registry;
+  registry.SetRootKey(platform::RootKey::LocalMachine);
+  ASSERT_TRUE(registry.OpenKey(kRunKey, true));
+  registry.WriteString("autorun", "/usr/bin/aubade");
+  EXPECT_TRUE(fs::is_regular_file(Entry()));
+}
+
+TEST_F(RunKeyTest, OtherKeysAndUnusableFoldersDoNotOpen) {
+  TRegistry registry;
+  EXPECT_FALSE(registry.OpenKey("Software\\Microsoft\\Windows\\CurrentVersion\\RunOnce", true));
+  EXPECT_FALSE(registry.OpenKey("Software/Microsoft/Windows/CurrentVersion/Run", true));
+  EXPECT_FALSE(registry.OpenKey("", true));
+  EXPECT_FALSE(registry.OpenKey(kRunKey, false)) << "opened a missing folder without creating it";
+  EXPECT_FALSE(fs::exists(autostart_)) << "a refused key made the folder";
+
+  fs::create_directories(autostart_.parent_path());
+  std::ofstream(autostart_) << "a file where the folder belongs";
+  EXPECT_FALSE(registry.OpenKey(kRunKey, true));
+
+  SetAutostartDir(autostart_ / "below-a-file");
+  EXPECT_FALSE(registry.OpenKey(kRunKey, true));
+}
+
+TEST_F(RunKeyTest, WritingWithoutAnOpenKeyFails) {
+  TRegistry registry;
+  EXPECT_THROW(registry.WriteString("autorun", "/usr/bin/aubade"), platform::ERegistryException);
+  ASSERT_TRUE(registry.OpenKey(kRunKey, true));
+  registry.CloseKey();
+  EXPECT_THROW(registry.WriteString("autorun", "/usr/bin/aubade"), platform::ERegistryException);
+}
+
+// A directory where the entry belongs makes the replacing rename fail, even for
+// root (whom a read-only folder would not stop).
+TEST_F(RunKeyTest, AnEntryThatCannotBeWrittenThrowsWithTheValueName) {
+  TRegistry registry;
+  ASSERT_TRUE(registry.OpenKey(kRunKey, true));
+  fs::create_directory(Entry());
+  try {
+    registry.WriteString("autorun", "/usr/bin/aubade");
+    FAIL() << "no exception";
+  } catch (const platform::ERegistryException& e) {
+    EXPECT_EQ(e.Message(), "Failed to set data for 'autorun'");
+  }
+  EXPECT_TRUE(fs::is_directory(Entry()));
+  EXPECT_EQ(std::distance(fs::directory_iterator(autostart_), fs::directory_iterator()), 1)
+      << "a temporary was left behind";
+}
+
+TEST_F(RunKeyTest, CancellingReplacesTheEnabledEntryWithADisabledOne) {
+  TRegistry registry;
+  ASSERT_TRUE(registry.OpenKey(kRunKey, true));
+  registry.WriteString("autorun", "/usr/bin/aubade");
+  registry.WriteString("autorun", "");
+  EXPECT_EQ(ReadFile(Entry()), AutostartEntryText(""));
+}
+
+}  // namespace

@@ -61,6 +61,22 @@ class TApplication {
 // The one application object of the process, as the program names it.
 extern TApplication* Application;
 
+// The process entry's work: create the main form and run it. An error out of
+// the form's construction is shown and ends the program; the result is 0.
+template <class FormClass>
+int RunProgram(FormClass*& form) {
+  try {
+    Application->Initialize();
+    Application->CreateForm(form);
+    Application->Run();
+  } catch (const std::exception& error) {
+    Application->ShowException(error);
+  } catch (...) {
+    Application->ShowException(std::string());
+  }
+  return 0;
+}
+
 // Runs an event handler under the application's protection: an error ends the
 // handler where it was raised and is shown in the error box; the loop goes on.
 void RunHandler(const std::function<void()>& handler);

@@ -1,0 +1,37 @@
+# The two commands a fresh Debian 12 machine needs:
+#   make run   - installs what is missing, builds Aubade and starts it from its own folder
+#   make test  - installs what is missing, builds and runs every test
+# and a few more: make bench, make fuzz, make install PREFIX=/some/folder.
+
+BUILD ?= build
+JOBS ?= $(shell nproc)
+PREFIX ?= $(HOME)/aubade
+
+.PHONY: all deps build run test test-sanitize bench fuzz install clean
+
+all: build
+
+deps:
+	@bash scripts/install-deps.sh
+
+build: deps
+	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@cmake --build $(BUILD) -j $(JOBS)
+
+# Started by hand from its own folder: an ordinary player.
+run: build
+	@cd $(BUILD) && ../scripts/with-desktop.sh ./aubade
+
+test: build
+	@bash scripts/run-tests.sh $(BUILD)
+
+bench: build
+	@bash scripts/install-deps.sh --bench
+	@bash bench/run.sh $(BUILD)
+
+install: build
+	@cmake --install $(BUILD) --prefix $(PREFIX)
+	@echo "Installed into $(PREFIX)"
+
+clean:
+	@rm -rf $(BUILD) build-*

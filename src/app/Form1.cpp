@@ -51,6 +51,7 @@ TSpeedButton* MakeGlyphButton(QWidget* parent, const char* name, const layout::B
                               const char* glyph) {
   auto* button = Make<TSpeedButton>(parent, name, box);
   button->SetGlyph(std::string(":/glyphs/") + glyph);
+  platform::SetWidgetColor(button, TColor::clBtnFace);
   return button;
 }
 

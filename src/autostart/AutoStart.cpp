@@ -9,7 +9,7 @@ namespace {
 const char* const kRunKey = "Software\\Microsoft\\Windows\\CurrentVersion\\Run";
 
 // Writes the log-on entry's data and confirms with `done`; ends quietly when
-// the entry's folder cannot be opened.
+// the entry's folder can be neither opened nor made.
 void WriteLogOnEntry(const std::string& data, const char* done) {
   platform::TRegistry registry;
   registry.SetRootKey(platform::RootKey::LocalMachine);

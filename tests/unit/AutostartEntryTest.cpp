@@ -232,8 +232,11 @@ TEST_F(RunKeyTest, OtherKeysAndUnusableFoldersDoNotOpen) {
   EXPECT_FALSE(registry.OpenKey("Software\\Microsoft\\Windows\\CurrentVersion\\RunOnce", true));
   EXPECT_FALSE(registry.OpenKey("Software/Microsoft/Windows/CurrentVersion/Run", true));
   EXPECT_FALSE(registry.OpenKey("", true));
-  EXPECT_FALSE(registry.OpenKey(kRunKey, false)) << "opened a missing folder without creating it";
   EXPECT_FALSE(fs::exists(autostart_)) << "a refused key made the folder";
+  // The Run key always exists: its missing folder is made even without leave to create.
+  EXPECT_TRUE(registry.OpenKey(kRunKey, false));
+  EXPECT_TRUE(fs::is_directory(autostart_));
+  fs::remove(autostart_);
 
   fs::create_directories(autostart_.parent_path());
   std::ofstream(autostart_) << "a file where the folder belongs";

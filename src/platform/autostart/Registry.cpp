@@ -93,7 +93,10 @@ bool TRegistry::OpenKey(const std::string& key, bool can_create) {
   CloseKey();
   if (key != kRunKey) return false;
   const std::string folder = services().autostart_dir();
-  if (!ReadyFolder(folder, can_create)) return false;
+  // The Run key always exists; the folder that stands for it is often missing
+  // on a fresh account, so it is made whether or not the caller may create keys.
+  (void)can_create;
+  if (!ReadyFolder(folder, true)) return false;
   open_folder_ = folder;
   return true;
 }

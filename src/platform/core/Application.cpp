@@ -9,6 +9,10 @@
 #include "platform/core/Files.h"
 #include "platform/core/Services.h"
 
+// The pictures are linked into the program; a static library must name them
+// once before they can be found.
+static void LoadPictures() { Q_INIT_RESOURCE(assets); }
+
 namespace platform {
 
 TApplication* Application = nullptr;
@@ -33,6 +37,7 @@ std::string TitleFromProgramPath(const std::string& program_path) {
 }
 
 TApplication::TApplication() : title_(TitleFromProgramPath(ExeName())) {
+  LoadPictures();
   QApplication::setQuitOnLastWindowClosed(false);
   Application = this;
 }

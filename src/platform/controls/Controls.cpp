@@ -324,7 +324,9 @@ void TListBox::SetItemIndex(int index) {
 
 void TListBox::mousePressEvent(QMouseEvent* event) {
   QListWidget::mousePressEvent(event);
-  if (event->button() == Qt::LeftButton) Fire(OnClick, this);
+  // Only a press on an entry selects; one on the bare list below them does not.
+  if (event->button() == Qt::LeftButton && indexAt(event->position().toPoint()).isValid())
+    Fire(OnClick, this);
 }
 
 void TListBox::mouseDoubleClickEvent(QMouseEvent* event) {

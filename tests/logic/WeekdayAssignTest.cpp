@@ -1,0 +1,332 @@
+// Assigning play list entries to weekdays: the weekday chosen in the combo
+// box, the double-click that rewrites list.txt and plays the entry, looking
+// over the list, and the errors on the way.
+#include <gtest/gtest.h>
+
+#include <QAbstractItemView>
+#include <QTest>
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "support/ProgramHarness.h"
+
+namespace {
+
+const char kDays[][4] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+
+// Seven entries with bytes a rewrite must keep: blanks at both ends, a tab,
+// UTF-8 letters, an empty line; LF line ends.
+const std::vector<std::string> kOldLines = {
+    "/music/sunday.mp3", " monday with blanks.wav ",  "",        "/music/wednesday.mid",
+    "\tthursday.avi",    "/music/fr\xC3\xA9itag.mp3", "saturday"};
+
+std::string JoinLines(const std::vector<std::string>& lines, const std::string& end) {
+  std::string bytes;
+  for (const auto& line : lines) bytes += line + end;
+  return bytes;
+}
+
+// A started program with two playable files loaded into the play list.
+class WeekdayAssign : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    first_ = program_.AddMedia("first.wav", 4000);
+    second_ = program_.AddMedia("second.wav", 6000);
+  }
+
+  // Starts with list.txt holding `list` (none written when empty) and loads
+  // both files through the load button of the control strip.
+  void StartAndLoad(const std::string& list) {
+    if (!list.empty()) program_.WriteFile("list.txt", list);
+    program_.Start();
+    Form().show();
+    program_.picks = {{first_, second_}};
+    program_.Click(Form().SpeedButton15);
+    ASSERT_EQ(Form().ListBox1->Count(), 2);
+    program_.boxes.clear();
+    program_.media->log.clear();
+  }
+
+  // Opens the notebook on its Setup page, as the user does before choosing.
+  void OpenSetupPage() {
+    program_.Click(Form().SpeedButton1);
+    Form().TabbedNotebook1->setCurrentIndex(1);
+    program_.Settle();
+  }
+
+  // Picks the day from the combo box's drop-down list with the keyboard:
+  // open the list, walk to the item, press Return.
+  void ChooseDay(const std::string& day) {
+    TComboBox* combo = Form().WeekIndicator;
+    const int target = combo->findText(QString::fromStdString(day));
+    ASSERT_GE(target, 0) << day;
+    combo->showPopup();
+    program_.Settle();
+    QAbstractItemView* list = combo->view();
+    ASSERT_TRUE(list->isVisible());
+    int at = list->currentIndex().row();
+    for (; at < target; ++at) QTest::keyClick(list, Qt::Key_Down);
+    for (; at > target; --at) QTest::keyClick(list, Qt::Key_Up);
+    QTest::keyClick(list, Qt::Key_Return);
+    program_.Settle();
+    ASSERT_FALSE(list->isVisible()) << day;
+  }
+
+  // A left double-click on the row as the mouse makes it: press, release,
+  // double-click, release.
+  void DoubleClickRow(int row) {
+    TListBox* box = Form().ListBox1;
+    QWidget* surface = box->viewport();
+    const QPoint at = row < box->Count() ? box->visualItemRect(box->item(row)).center()
+                                         : QPoint(surface->width() / 2, surface->height() - 5);
+    QTest::mousePress(surface, Qt::LeftButton, {}, at);
+    QTest::mouseRelease(surface, Qt::LeftButton, {}, at);
+    QTest::mouseDClick(surface, Qt::LeftButton, {}, at);
+    QTest::mouseRelease(surface, Qt::LeftButton, {}, at);
+    program_.Settle();
+  }
+
+  std::string ListBytes() { return program_.ReadFileBytes(program_.ListPath()); }
+  TForm1& Form() { return program_.Form(); }
+  // The media log from the last entry that reads `entry` on.
+  std::vector<std::string> LogAfterLast(const std::string& entry) {
+    const auto& log = program_.media->log;
+    for (auto at = log.size(); at-- > 0;)
+      if (log[at] == entry) return {log.begin() + static_cast<long>(at) + 1, log.end()};
+    return {"<no " + entry + ">"};
+  }
+
+  ProgramHarness program_;
+  std::string first_;
+  std::string second_;
+};
+
+TEST_F(WeekdayAssign, EachDayPickedFromTheListSetsItsNumberAndAsksForADoubleClick) {
+  StartAndLoad(JoinLines(kOldLines, "\n"));
+  for (int day = 0; day < 7; ++day) {
+    OpenSetupPage();
+    program_.boxes.clear();
+    ChooseDay(kDays[day]);
+    EXPECT_EQ(Form().WeekIndicator->Text(), kDays[day]);
+    EXPECT_EQ(Form().Edit4->Text(), std::to_string(day)) << kDays[day];
+    EXPECT_TRUE(Form().TabbedNotebook1->isHidden()) << kDays[day];
+    ASSERT_EQ(program_.boxes.size(), 1u) << kDays[day];
+    EXPECT_EQ(program_.boxes[0].text, "Please select and DoubleClick");
+    EXPECT_EQ(program_.boxes[0].caption, "Setup weekindicator");
+    EXPECT_FALSE(program_.boxes[0].error_icon);
+  }
+  EXPECT_EQ(ListBytes(), JoinLines(kOldLines, "\n"));  // choosing writes nothing
+}
+
+TEST_F(WeekdayAssign, DoubleClickAssignsTheEntryToTheChosenDayAndPlaysIt) {
+  StartAndLoad(JoinLines(kOldLines, "\n"));
+  OpenSetupPage();
+  ChooseDay("Wed");
+  ASSERT_EQ(Form().Edit4->Text(), "3");
+  program_.boxes.clear();
+
+  DoubleClickRow(1);
+  std::vector<std::string> expected = kOldLines;
+  expected[3] = second_;
+  EXPECT_EQ(ListBytes(), JoinLines(expected, "\r\n"));
+  EXPECT_EQ(Form().Edit3->Text(), "/music/wednesday.mid");
+  EXPECT_EQ(Form().Edit2->Text(), second_);
+  // The press opened the entry stopped; the double-click plays that device.
+  EXPECT_EQ(LogAfterLast("open " + second_), (std::vector<std::string>{"stop", "stop", "play"}));
+  ASSERT_NE(program_.media->Current(), nullptr);
+  EXPECT_EQ(program_.media->Current()->Path(), second_);
+  EXPECT_EQ(program_.media->Current()->Mode(), platform::DeviceMode::Playing);
+  EXPECT_TRUE(program_.boxes.empty());
+}
+
+TEST_F(WeekdayAssign, TheLastOfSeveralDoubleClicksWins) {
+  StartAndLoad(JoinLines(kOldLines, "\n"));
+  OpenSetupPage();
+  ChooseDay("Fri");
+  DoubleClickRow(0);
+  DoubleClickRow(1);
+  std::vector<std::string> expected = kOldLines;
+  expected[5] = second_;
+  EXPECT_EQ(ListBytes(), JoinLines(expected, "\r\n"));
+  EXPECT_EQ(Form().Edit3->Text(), first_);  // the first double-click's entry
+  EXPECT_EQ(program_.media->Current()->Path(), second_);
+}
+
+// Without a chosen day the entry lands after the seventh line, which is not
+// written: the first seven lines come back with CR LF ends.
+TEST(WeekdayAssignWithoutDay, RewritesTheFirstSevenLinesAndPlays) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+    std::string expected;
+  };
+  const std::vector<std::string> nine = {"a", "b", "c", "d", "e", "f", "g", "h", "i"};
+  const std::string seven_crlf = "a\r\nb\r\nc\r\nd\r\ne\r\nf\r\ng\r\n";
+  const std::vector<Case> cases = {
+      {"nine CR-only records", JoinLines(nine, "\r"), seven_crlf},
+      {"nine LF lines", JoinLines(nine, "\n"), seven_crlf},
+      {"mixed ends, no final break", "a\rb\nc\r\nd\re\nf\r\ng\rh", seven_crlf},
+      {"three lines", "a\r\nb\r\nc\r\n", "a\r\nb\r\nc\r\n\r\n\r\n\r\n\r\n"},
+      {"empty file", "", "\r\n\r\n\r\n\r\n\r\n\r\n\r\n"},
+  };
+  for (const Case& c : cases) {
+    ProgramHarness program;
+    const std::string song = program.AddMedia("song.wav", 3000);
+    program.WriteFile("list.txt", c.bytes);
+    program.Start();
+    program.Form().show();
+    program.picks = {{song}};
+    program.Click(program.Form().SpeedButton15);
+    program.boxes.clear();
+    program.media->log.clear();
+    ASSERT_EQ(program.Form().Edit4->Text(), "7");
+
+    TListBox* box = program.Form().ListBox1;
+    const QPoint at = box->visualItemRect(box->item(0)).center();
+    QTest::mousePress(box->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseRelease(box->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(box->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseRelease(box->viewport(), Qt::LeftButton, {}, at);
+    program.Settle();
+
+    EXPECT_EQ(program.ReadFileBytes(program.ListPath()), c.expected) << c.name;
+    ASSERT_FALSE(program.media->log.empty()) << c.name;
+    EXPECT_EQ(program.media->log.back(), "play") << c.name;
+    EXPECT_TRUE(program.boxes.empty()) << c.name;
+  }
+}
+
+// The list.txt made at the first start has CR-only records; one assignment
+// turns it into seven CR LF lines.
+TEST_F(WeekdayAssign, TheDefaultListBecomesSevenLinesWithTheDayChanged) {
+  StartAndLoad("");
+  const std::string tune = program_.Folder() + "default.mp3";
+  ASSERT_EQ(ListBytes(), JoinLines(std::vector<std::string>(7, tune), "\r"));
+  OpenSetupPage();
+  ChooseDay("Tue");
+  DoubleClickRow(0);
+  std::vector<std::string> expected(7, tune);
+  expected[2] = first_;
+  EXPECT_EQ(ListBytes(), JoinLines(expected, "\r\n"));
+}
+
+// Typing is a change per keystroke; lower-case letters match no day.
+TEST_F(WeekdayAssign, TypedTextThatMatchesNoDayKeepsTheChoice) {
+  StartAndLoad(JoinLines(kOldLines, "\n"));
+  OpenSetupPage();
+  ChooseDay("Wed");
+  OpenSetupPage();
+  QLineEdit* field = Form().WeekIndicator->lineEdit();
+  QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(field, Qt::Key_Backspace);  // empties the field: one change
+  ASSERT_EQ(Form().WeekIndicator->Text(), "");
+  program_.boxes.clear();
+
+  QTest::keyClicks(field, "wed");
+  program_.Settle();
+  EXPECT_EQ(Form().WeekIndicator->Text(), "wed");
+  EXPECT_EQ(Form().Edit4->Text(), "3");
+  ASSERT_EQ(program_.boxes.size(), 3u);
+  for (const Box& box : program_.boxes) {
+    EXPECT_EQ(box.text, "Please select and DoubleClick");
+    EXPECT_EQ(box.caption, "Setup weekindicator");
+  }
+  EXPECT_TRUE(Form().TabbedNotebook1->isHidden());
+
+  // Typed text that is a day's exact name chooses it.
+  Form().WeekIndicator->lineEdit()->selectAll();
+  QTest::keyClicks(field, "Sat");
+  program_.Settle();
+  EXPECT_EQ(Form().Edit4->Text(), "6");
+}
+
+TEST_F(WeekdayAssign, DoubleClickOnAnEmptyListLeavesTheFileAlone) {
+  const std::string bytes = "x\ry\r\nz\n";
+  program_.WriteFile("list.txt", bytes);
+  program_.Start();
+  Form().show();
+  ASSERT_EQ(Form().ListBox1->Count(), 0);
+  program_.boxes.clear();
+  DoubleClickRow(0);
+  ASSERT_FALSE(program_.boxes.empty());
+  for (const Box& box : program_.boxes) {
+    EXPECT_EQ(box.text, "List index out of bounds (-1)");  // ends in ")": no full stop
+    EXPECT_EQ(box.caption, "Aubade");
+    EXPECT_TRUE(box.error_icon);
+  }
+  EXPECT_EQ(program_.boxes.size(), 1u) << "a press on no entry is not a click";
+  EXPECT_EQ(ListBytes(), bytes);
+  EXPECT_TRUE(program_.media->log.empty());
+}
+
+TEST_F(WeekdayAssign, AListDeletedWhileRunningIsReportedAndNotRecreated) {
+  StartAndLoad(JoinLines(kOldLines, "\n"));
+  OpenSetupPage();
+  ChooseDay("Mon");
+  program_.boxes.clear();
+  ASSERT_EQ(std::remove(program_.ListPath().c_str()), 0);
+  const std::string error = "Cannot open file " + program_.ListPath() + ".";
+
+  DoubleClickRow(0);
+  ASSERT_EQ(program_.boxes.size(), 1u);
+  EXPECT_EQ(program_.boxes[0].text, error);
+  EXPECT_EQ(program_.boxes[0].caption, "Aubade");
+  EXPECT_TRUE(program_.boxes[0].error_icon);
+  EXPECT_FALSE(std::ifstream(program_.ListPath()).good());
+  EXPECT_EQ(LogAfterLast("open " + first_), std::vector<std::string>{"stop"});  // the press only
+
+  OpenSetupPage();
+  program_.Click(Form().Button8);
+  ASSERT_EQ(program_.boxes.size(), 2u);
+  EXPECT_EQ(program_.boxes[1].text, error);
+  EXPECT_TRUE(program_.boxes[1].error_icon);
+  EXPECT_TRUE(Form().Memo3->isVisible());
+  EXPECT_EQ(Form().Memo3->Lines(), std::vector<std::string>{"Memo3"});
+  EXPECT_FALSE(std::ifstream(program_.ListPath()).good());
+}
+
+TEST_F(WeekdayAssign, LookingOverShowsTheListAndADoubleClickHidesIt) {
+  StartAndLoad("one\rtwo\r\nthree\n");
+  OpenSetupPage();
+  ASSERT_TRUE(Form().Memo3->isHidden());
+  program_.Click(Form().Button8);
+  EXPECT_TRUE(Form().Memo3->isVisible());
+  EXPECT_EQ(Form().Memo3->Lines(), (std::vector<std::string>{"one", "two", "three"}));
+  EXPECT_EQ(Form().Memo3->toPlainText().toStdString(), "one\ntwo\nthree");
+
+  QWidget* surface = Form().Memo3->viewport();
+  QTest::mousePress(surface, Qt::LeftButton);
+  QTest::mouseRelease(surface, Qt::LeftButton);
+  QTest::mouseDClick(surface, Qt::LeftButton);
+  QTest::mouseRelease(surface, Qt::LeftButton);
+  program_.Settle();
+  EXPECT_TRUE(Form().Memo3->isHidden());
+  EXPECT_TRUE(Form().TabbedNotebook1->isVisible());
+  EXPECT_TRUE(program_.boxes.empty());
+}
+
+// The press before the double-click could not open the entry: the
+// assignment is still made, then stopping finds no device and nothing plays.
+TEST_F(WeekdayAssign, WithNoDeviceOpenTheAssignmentIsMadeButNothingPlays) {
+  program_.media->files[second_].open_error = "The file is damaged";
+  StartAndLoad(JoinLines(kOldLines, "\n"));
+  OpenSetupPage();
+  ChooseDay("Sat");
+  program_.boxes.clear();
+
+  DoubleClickRow(1);
+  std::vector<std::string> expected = kOldLines;
+  expected[6] = second_;
+  EXPECT_EQ(ListBytes(), JoinLines(expected, "\r\n"));
+  ASSERT_EQ(program_.boxes.size(), 2u);
+  EXPECT_EQ(program_.boxes[0].text, "The file is damaged.");  // the press's failed open
+  EXPECT_EQ(program_.boxes[1].text, "No MCI device open.");
+  EXPECT_EQ(program_.boxes[1].caption, "Aubade");
+  EXPECT_TRUE(program_.boxes[1].error_icon);
+  EXPECT_EQ(LogAfterLast("open " + second_), std::vector<std::string>{});
+  EXPECT_EQ(program_.media->Current(), nullptr);
+}
+
+}  // namespace

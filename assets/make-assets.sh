@@ -21,7 +21,7 @@ QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$runtime" "$build/make-assets" "$asse
 # 128 kbit/s keeps the tune well under half a megabyte.
 if command -v gst-launch-1.0 >/dev/null; then
   gst-launch-1.0 -q filesrc location="$wav" ! wavparse ! audioconvert \
-    ! lamemp3enc target=bitrate bitrate=128 ! id3v2mux ! filesink location="$assets/default.mp3"
+    ! lamemp3enc target=bitrate bitrate=128 cbr=true ! xingmux ! id3v2mux ! filesink location="$assets/default.mp3"
 else
   lame --quiet -b 128 "$wav" "$assets/default.mp3"
 fi

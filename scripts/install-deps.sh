@@ -8,12 +8,12 @@ packages=(
   qt6-base-dev qt6-qpa-plugins libgl-dev
   libgstreamer1.0-dev libgstreamer-plugins-base1.0-dev
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-bad
-  gstreamer1.0-libav gstreamer1.0-pulseaudio gstreamer1.0-x gstreamer1.0-tools
+  gstreamer1.0-libav gstreamer1.0-pulseaudio gstreamer1.0-alsa gstreamer1.0-x gstreamer1.0-tools
   fluid-soundfont-gm
   libasound2-dev libasound2-plugins
   fonts-liberation
   googletest libgtest-dev
-  xvfb xauth x11-utils pulseaudio pulseaudio-utils
+  xvfb xauth x11-utils xdotool pulseaudio pulseaudio-utils
   desktop-file-utils imagemagick
   clang libclang-rt-dev
 )

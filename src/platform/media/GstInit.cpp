@@ -8,17 +8,31 @@
 #include <string>
 
 #include "platform/core/Exception.h"
+#include "platform/media/GstRefs.h"
 
 namespace platform {
 
 namespace {
 
+// MP3 is the common case, and its decoders all rank alike, so the choice would
+// fall by name to libav's, whose library takes a tenth of a second to load on
+// the first open. mpg123's decoder is as good and loads at once.
+void PreferMpg123() {
+  GstPluginFeature* decoder = gst_registry_lookup_feature(gst_registry_get(), "mpg123audiodec");
+  if (!decoder) return;
+  gst_plugin_feature_set_rank(decoder, GST_RANK_PRIMARY);
+  gst_object_unref(decoder);
+}
+
 // The reason GStreamer could not start, or empty when it runs.
 std::string StartGst() {
   GError* error = nullptr;
-  if (gst_init_check(nullptr, nullptr, &error)) return {};
-  std::string reason = error && error->message ? error->message : "Unknown error code";
-  if (error) g_error_free(error);
+  if (gst_init_check(nullptr, nullptr, &error)) {
+    PreferMpg123();
+    return {};
+  }
+  const GErrorRef owned(error);
+  const std::string reason = owned && owned->message ? owned->message : "Unknown error code";
   return "The media engine could not start: " + reason;
 }
 

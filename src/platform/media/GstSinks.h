@@ -11,9 +11,9 @@ namespace platform {
 // that still keeps time so that playback lasts as long and ends with EOS.
 GstElementRef NewAudioSink();
 
-// A fresh video sink: xvimagesink or ximagesink, whichever this process found
-// working on the X display; a clocked fakesink when there is no display, so
-// that video never takes the program down.
+// The video sink to give playbin: a clocked fakesink when there is no display,
+// so that video never takes the program down; else empty, for playbin's own
+// autovideosink, which this keeps to xvimagesink or ximagesink.
 GstElementRef NewVideoSink();
 
 }  // namespace platform

@@ -1,0 +1,447 @@
+// The production media device: one GStreamer playbin per open file, driven from
+// the GUI thread. The bus's news comes back to that thread through Qt's event
+// loop; streaming threads only set atomic flags and post the message on.
+#include "platform/media/GstDevice.h"
+
+#include <gst/base/gstbaseparse.h>
+#include <gst/gst.h>
+#include <gst/video/videooverlay.h>
+#include <sys/stat.h>
+
+#include <QMetaObject>
+#include <QObject>
+#include <algorithm>
+#include <atomic>
+#include <cstdint>
+#include <string>
+
+#include "platform/core/Exception.h"
+#include "platform/media/GstInit.h"
+#include "platform/media/GstPipeline.h"
+#include "platform/media/GstRefs.h"
+#include "platform/media/GstSinks.h"
+
+namespace platform {
+
+namespace {
+
+// How long an open or a seek may take before the device gives up on it.
+constexpr gint64 kSettleTimeoutUs = 10 * G_USEC_PER_SEC;
+// A length the pipeline does not know right after the preroll is asked of the
+// parser (an MP3 without a header); failing that, it is waited for this long.
+constexpr int kLengthTries = 20;
+constexpr gulong kLengthRetryUs = 10'000;
+// playbin's flag for rendering subtitles, which this player never shows.
+constexpr guint kPlayFlagText = 1u << 2;
+
+constexpr const char* kUnknownError = "Unknown error code";
+constexpr const char* kOpenTimeout = "The media file did not open in time.";
+
+std::string ErrorText(GstMessage* message) {
+  GError* error = nullptr;
+  gst_message_parse_error(message, &error, nullptr);
+  const GErrorRef owned(error);
+  if (owned && owned->message && *owned->message) return owned->message;
+  return kUnknownError;
+}
+
+// Only regular files are media: reading a FIFO would block until some writer
+// came, and a directory or device node can never play. A missing or unreadable
+// file is left to the engine, whose text for it is clear.
+void RequireRegularFileIfPresent(const std::string& path) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
+    throw EMCIDeviceError("Not a regular file.");
+  }
+}
+
+// A file URI for `path`, relative paths resolved against the working folder,
+// so that a list entry always means a local file.
+std::string FileUri(const std::string& path) {
+  GError* error = nullptr;
+  const GCharsRef uri(gst_filename_to_uri(path.c_str(), &error));
+  const GErrorRef owned(error);
+  if (!uri) throw EMCIDeviceError(owned && owned->message ? owned->message : kUnknownError);
+  return uri.get();
+}
+
+std::int64_t NsToMs(gint64 ns) {
+  return ns / static_cast<gint64>(GST_MSECOND);
+}
+
+// Waits until the pipeline reports ASYNC_DONE or an ERROR. Returns empty on
+// success, else the engine's text.
+std::string AwaitAsyncDone(GstBus* bus, gint64 deadline_us) {
+  const gint64 left_us = deadline_us - g_get_monotonic_time();
+  if (left_us <= 0) return kOpenTimeout;
+  const GstMessageRef message(gst_bus_timed_pop_filtered(
+      bus, static_cast<GstClockTime>(left_us) * GST_USECOND,
+      static_cast<GstMessageType>(GST_MESSAGE_ASYNC_DONE | GST_MESSAGE_ERROR)));
+  if (!message) return kOpenTimeout;
+  if (GST_MESSAGE_TYPE(message.get()) == GST_MESSAGE_ERROR) return ErrorText(message.get());
+  return {};
+}
+
+// Waits until no state change is pending any more; false on failure or timeout.
+bool AwaitSettledState(GstElement* pipeline, gint64 deadline_us) {
+  const gint64 left_us = std::max<gint64>(deadline_us - g_get_monotonic_time(), 0);
+  return gst_element_get_state(pipeline, nullptr, nullptr,
+                               static_cast<GstClockTime>(left_us) * GST_USECOND) !=
+             GST_STATE_CHANGE_FAILURE &&
+         gst_element_get_state(pipeline, nullptr, nullptr, 0) != GST_STATE_CHANGE_ASYNC;
+}
+
+gint64 SettleDeadline() {
+  return g_get_monotonic_time() + kSettleTimeoutUs;
+}
+
+// The error a failed state change left on the bus, or the generic text.
+std::string FailureText(GstBus* bus) {
+  const GstMessageRef message(gst_bus_timed_pop_filtered(bus, GST_SECOND, GST_MESSAGE_ERROR));
+  return message ? ErrorText(message.get()) : kUnknownError;
+}
+
+// Brings a fresh pipeline to PAUSED, prerolled; throws with the engine's text.
+void Preroll(GstPipeline& pipeline) {
+  switch (gst_element_set_state(pipeline.Element(), GST_STATE_PAUSED)) {
+    case GST_STATE_CHANGE_FAILURE:
+      throw EMCIDeviceError(FailureText(pipeline.Bus()));
+    case GST_STATE_CHANGE_ASYNC: {
+      const std::string failure = AwaitAsyncDone(pipeline.Bus(), SettleDeadline());
+      if (!failure.empty()) throw EMCIDeviceError(failure);
+      return;
+    }
+    default:
+      return;  // prerolled at once, or live: nothing to wait for
+  }
+}
+
+// Drops what waits on the bus: news from before a seek no longer applies.
+void DrainBus(GstBus* bus) {
+  while (GstMessage* stale = gst_bus_pop(bus)) gst_message_unref(stale);
+}
+
+// The first parser in the pipeline, or empty.
+GstElementRef FindParser(GstElement* playbin) {
+  GstIterator* elements = gst_bin_iterate_recurse(GST_BIN(playbin));
+  GValue item = G_VALUE_INIT;
+  GstElementRef parser;
+  while (!parser && gst_iterator_next(elements, &item) == GST_ITERATOR_OK) {
+    auto* element = static_cast<GstElement*>(g_value_get_object(&item));
+    if (GST_IS_BASE_PARSE(element)) parser.reset(GST_ELEMENT(gst_object_ref(element)));
+    g_value_reset(&item);
+  }
+  g_value_unset(&item);
+  gst_iterator_free(elements);
+  return parser;
+}
+
+// The length as the stream's parser reckons it from the frames it has seen
+// and the bytes there are: an MP3 without a header has no duration until a
+// second or more has played, yet its bitrate is known after the preroll.
+gint64 EstimateLengthNs(GstElement* playbin) {
+  const GstElementRef parser = FindParser(playbin);
+  if (!parser) return -1;
+  GstPad* sink = gst_element_get_static_pad(parser.get(), "sink");
+  if (!sink) return -1;
+  gint64 bytes = -1;
+  const bool sized = gst_pad_peer_query_duration(sink, GST_FORMAT_BYTES, &bytes) && bytes > 0;
+  gst_object_unref(sink);
+  gint64 ns = -1;
+  if (!sized ||
+      !gst_element_query_convert(parser.get(), GST_FORMAT_BYTES, bytes, GST_FORMAT_TIME, &ns)) {
+    return -1;
+  }
+  return ns;
+}
+
+// The overlay of the video sink playbin uses, or empty when it has none.
+GstElementRef VideoOverlayOf(GstElement* playbin) {
+  GstElement* sink = nullptr;
+  g_object_get(playbin, "video-sink", &sink, nullptr);
+  GstElementRef owned(sink);
+  if (owned && GST_IS_VIDEO_OVERLAY(owned.get())) return owned;
+  if (owned && GST_IS_BIN(owned.get())) {
+    return GstElementRef(gst_bin_get_by_interface(GST_BIN(owned.get()), GST_TYPE_VIDEO_OVERLAY));
+  }
+  return {};
+}
+
+}  // namespace
+
+class GstDevice final : public MediaDevice {
+ public:
+  ~GstDevice() override { Close(); }
+
+  void Open(const std::string& path, std::uintptr_t video_window) override;
+  bool CanPlay() const override { return pipeline_ != nullptr && !failed_; }
+  bool HasVideo() const override { return pipeline_ != nullptr && has_video_; }
+  bool SetVideoWindow(std::uintptr_t video_window) override;
+
+  std::int64_t LengthMs() override;
+  std::int64_t PositionMs() override;
+  DeviceMode Mode() override;
+
+  bool Play() override;
+  bool Pause() override;
+  bool Resume() override { return Play(); }
+  bool Stop() override;
+  bool Seek(std::int64_t position_ms) override;
+
+ private:
+  // Runs on whichever thread posts a message; OnBusMessage does the rest later.
+  static GstBusSyncReply OnSyncMessage(GstBus* bus, GstMessage* message, gpointer data);
+  void AttachOverlay(GstVideoOverlay* overlay) const;
+  void PostToGuiThread(GstMessage* message);
+  void OnBusMessage(GstMessage* message, std::uint64_t epoch);
+  void EndPlay(PlayEnd end);
+
+  void Close();
+  void Configure(GstElement* playbin, const std::string& uri);
+  std::int64_t QueryLengthMs(int tries) const;
+  bool AtEnd() const { return at_end_ || eos_.load(); }
+  bool SeekTo(std::int64_t position_ms);
+
+  // Receives the bus messages posted on to the GUI thread; queued calls die
+  // with it, so the news of a destroyed device is never delivered.
+  QObject mailbox_;
+  // Set from streaming threads.
+  std::atomic<bool> eos_{false};
+  std::atomic<std::uintptr_t> window_{0};
+  // Counts opens and seeks: news from an earlier epoch no longer applies.
+  std::atomic<std::uint64_t> epoch_{0};
+
+  // GUI thread only.
+  DeviceMode mode_ = DeviceMode::NotReady;
+  bool has_video_ = false;
+  bool play_active_ = false;  // a play runs (or is paused) and has not ended
+  bool at_end_ = false;       // positioned at the end without an EOS (a seek there)
+  bool failed_ = false;       // the engine reported an error while playing
+  std::int64_t length_ms_ = -1;
+  std::int64_t last_position_ms_ = 0;
+
+  // Declared last so that it is released first, while everything its sync
+  // handler touches still exists.
+  std::unique_ptr<GstPipeline> pipeline_;
+};
+
+GstBusSyncReply GstDevice::OnSyncMessage(GstBus*, GstMessage* message, gpointer data) {
+  auto* self = static_cast<GstDevice*>(data);
+  switch (GST_MESSAGE_TYPE(message)) {
+    case GST_MESSAGE_ELEMENT:
+      // Must be answered before the sink goes on, so here and not later.
+      if (gst_is_video_overlay_prepare_window_handle_message(message)) {
+        self->AttachOverlay(GST_VIDEO_OVERLAY(GST_MESSAGE_SRC(message)));
+      }
+      break;
+    case GST_MESSAGE_EOS:
+      self->eos_ = true;
+      self->PostToGuiThread(message);
+      break;
+    case GST_MESSAGE_ERROR:
+      self->PostToGuiThread(message);
+      return GST_BUS_PASS;  // also for the GUI thread's waits in Open and Seek
+    case GST_MESSAGE_ASYNC_DONE:
+      return GST_BUS_PASS;  // for the GUI thread's waits in Open and Seek
+    default:
+      break;
+  }
+  // Nothing else is read, so nothing else piles up on the bus.
+  gst_message_unref(message);
+  return GST_BUS_DROP;
+}
+
+void GstDevice::AttachOverlay(GstVideoOverlay* overlay) const {
+  const std::uintptr_t window = window_;
+  if (window == 0) return;  // the sink opens a window of its own
+  // The program's window handles its own input; the sink must not claim it.
+  gst_video_overlay_handle_events(overlay, FALSE);
+  gst_video_overlay_set_window_handle(overlay, window);
+}
+
+void GstDevice::PostToGuiThread(GstMessage* message) {
+  // The call holds its own reference; a call dropped with the mailbox gives it back.
+  const std::shared_ptr<GstMessage> held(gst_message_ref(message), GstMessageUnref());
+  const std::uint64_t epoch = epoch_;
+  QMetaObject::invokeMethod(
+      &mailbox_, [this, held, epoch] { OnBusMessage(held.get(), epoch); }, Qt::QueuedConnection);
+}
+
+void GstDevice::OnBusMessage(GstMessage* message, std::uint64_t epoch) {
+  if (!pipeline_ || epoch != epoch_) return;  // a new file or a seek came since
+  DrainBus(pipeline_->Bus());                 // nobody waits: keep the queue short
+  EndPlay(GST_MESSAGE_TYPE(message) == GST_MESSAGE_EOS ? PlayEnd::Reached : PlayEnd::Failed);
+}
+
+void GstDevice::EndPlay(PlayEnd end) {
+  const bool notify = play_active_;
+  play_active_ = false;
+  mode_ = DeviceMode::Stopped;
+  if (end == PlayEnd::Failed) {
+    failed_ = true;
+  } else {
+    // Rests at the end; no wait, the sinks are at EOS already.
+    gst_element_set_state(pipeline_->Element(), GST_STATE_PAUSED);
+  }
+  // Last: the handler may close or destroy this device.
+  if (notify && on_play_end) {
+    const auto handler = on_play_end;
+    handler(end);
+  }
+}
+
+void GstDevice::Open(const std::string& path, std::uintptr_t video_window) {
+  Close();
+  EnsureGstInit();
+  RequireRegularFileIfPresent(path);
+  const std::string uri = FileUri(path);
+
+  ++epoch_;
+  eos_ = false;
+  window_ = video_window;
+  auto pipeline = std::make_unique<GstPipeline>(&GstDevice::OnSyncMessage, this);
+  Configure(pipeline->Element(), uri);
+  Preroll(*pipeline);  // on failure `pipeline` goes to NULL and is released
+
+  pipeline_ = std::move(pipeline);
+  gint videos = 0;
+  g_object_get(pipeline_->Element(), "n-video", &videos, nullptr);
+  has_video_ = videos > 0;
+  length_ms_ = QueryLengthMs(kLengthTries);
+  mode_ = DeviceMode::Stopped;
+}
+
+void GstDevice::Configure(GstElement* playbin, const std::string& uri) {
+  const GstElementRef audio = NewAudioSink();
+  const GstElementRef video = NewVideoSink();
+  guint flags = 0;
+  g_object_get(playbin, "flags", &flags, nullptr);
+  g_object_set(playbin, "uri", uri.c_str(), "flags", flags & ~kPlayFlagText, nullptr);
+  if (audio) g_object_set(playbin, "audio-sink", audio.get(), nullptr);
+  if (video) g_object_set(playbin, "video-sink", video.get(), nullptr);
+}
+
+void GstDevice::Close() {
+  pipeline_.reset();
+  mode_ = DeviceMode::NotReady;
+  has_video_ = false;
+  play_active_ = false;
+  at_end_ = false;
+  failed_ = false;
+  eos_ = false;
+  length_ms_ = -1;
+  last_position_ms_ = 0;
+}
+
+std::int64_t GstDevice::QueryLengthMs(int tries) const {
+  GstElement* playbin = pipeline_->Element();
+  for (int attempt = 1;; ++attempt) {
+    gint64 ns = -1;
+    if (gst_element_query_duration(playbin, GST_FORMAT_TIME, &ns) && ns >= 0) return NsToMs(ns);
+    ns = EstimateLengthNs(playbin);
+    if (ns >= 0) return NsToMs(ns);
+    if (attempt >= tries) return -1;
+    g_usleep(kLengthRetryUs);
+  }
+}
+
+bool GstDevice::SetVideoWindow(std::uintptr_t video_window) {
+  if (!pipeline_ || !has_video_) return false;
+  const GstElementRef overlay = VideoOverlayOf(pipeline_->Element());
+  if (!overlay) return false;
+  window_ = video_window;
+  gst_video_overlay_set_window_handle(GST_VIDEO_OVERLAY(overlay.get()), video_window);
+  gst_video_overlay_expose(GST_VIDEO_OVERLAY(overlay.get()));
+  return true;
+}
+
+std::int64_t GstDevice::LengthMs() {
+  if (!pipeline_) return 0;
+  if (length_ms_ < 0) length_ms_ = QueryLengthMs(1);
+  return std::max<std::int64_t>(length_ms_, 0);
+}
+
+std::int64_t GstDevice::PositionMs() {
+  if (!pipeline_) return 0;
+  if (AtEnd()) return LengthMs();
+  gint64 ns = -1;
+  if (gst_element_query_position(pipeline_->Element(), GST_FORMAT_TIME, &ns) && ns >= 0) {
+    last_position_ms_ = NsToMs(ns);
+  }
+  const std::int64_t length = LengthMs();
+  return length > 0 ? std::min(last_position_ms_, length) : last_position_ms_;
+}
+
+DeviceMode GstDevice::Mode() {
+  if (pipeline_ && eos_) return DeviceMode::Stopped;  // before the GUI thread hears of it
+  return mode_;
+}
+
+bool GstDevice::Play() {
+  if (!CanPlay()) return false;
+  // At the end a play starts over rather than ending at once.
+  if (AtEnd() && !SeekTo(0)) return false;
+  if (gst_element_set_state(pipeline_->Element(), GST_STATE_PLAYING) == GST_STATE_CHANGE_FAILURE) {
+    return false;
+  }
+  mode_ = DeviceMode::Playing;
+  play_active_ = true;
+  return true;
+}
+
+bool GstDevice::Pause() {
+  if (!pipeline_) return false;
+  if (gst_element_set_state(pipeline_->Element(), GST_STATE_PAUSED) == GST_STATE_CHANGE_FAILURE) {
+    return false;
+  }
+  if (!AtEnd()) mode_ = DeviceMode::Paused;
+  return true;
+}
+
+bool GstDevice::Stop() {
+  if (!pipeline_) return false;
+  gst_element_set_state(pipeline_->Element(), GST_STATE_PAUSED);
+  mode_ = DeviceMode::Stopped;
+  play_active_ = false;
+  return true;
+}
+
+bool GstDevice::Seek(std::int64_t position_ms) {
+  if (!CanPlay()) return false;
+  play_active_ = false;
+  mode_ = DeviceMode::Stopped;
+  const std::int64_t length = LengthMs();
+  const std::int64_t target = length > 0 ? std::min(position_ms, length) : position_ms;
+  return SeekTo(std::max<std::int64_t>(target, 0));
+}
+
+bool GstDevice::SeekTo(std::int64_t position_ms) {
+  GstElement* playbin = pipeline_->Element();
+  const gint64 deadline = SettleDeadline();
+  // Settle in PAUSED first, so that no ASYNC_DONE of that change can pass for
+  // the seek's own.
+  gst_element_set_state(playbin, GST_STATE_PAUSED);
+  if (!AwaitSettledState(playbin, deadline)) return false;
+  DrainBus(pipeline_->Bus());
+  ++epoch_;
+  eos_ = false;
+  if (!gst_element_seek_simple(
+          playbin, GST_FORMAT_TIME,
+          static_cast<GstSeekFlags>(GST_SEEK_FLAG_FLUSH | GST_SEEK_FLAG_ACCURATE),
+          position_ms * static_cast<gint64>(GST_MSECOND))) {
+    return false;
+  }
+  // The bus tells of an error; the state tells that the seek's preroll is done.
+  if (!AwaitAsyncDone(pipeline_->Bus(), deadline).empty()) return false;
+  if (!AwaitSettledState(playbin, deadline)) return false;
+  last_position_ms_ = position_ms;
+  const std::int64_t length = LengthMs();
+  at_end_ = length > 0 && position_ms >= length;
+  return true;
+}
+
+std::unique_ptr<MediaDevice> NewGstDevice() {
+  return std::make_unique<GstDevice>();
+}
+
+}  // namespace platform

@@ -1,0 +1,159 @@
+// The built program on a real display: its window's size and shape, the
+// morning run that closes itself after today's song, the ordinary run that
+// stays open, and a clear refusal when there is no display at all.
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QProcess>
+#include <QScreen>
+#include <QWidget>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include "support/TestMedia.h"
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+// A program folder of its own: a copy of the program and a list.txt naming
+// one short WAV for every day.
+class ProgramFolder {
+ public:
+  explicit ProgramFolder(int song_ms) {
+    char pattern[] = "/tmp/aubade-window-XXXXXX";
+    folder_ = mkdtemp(pattern);
+    fs::copy_file(AUBADE_BINARY, folder_ / "aubade");
+    fs::permissions(folder_ / "aubade", fs::perms::owner_all);
+    song_ = (folder_ / "song.wav").string();
+    testmedia::WriteWav(song_, song_ms);
+    std::ofstream list(folder_ / "list.txt", std::ios::binary);
+    for (int day = 0; day < 7; ++day) list << song_ << "\r\n";
+  }
+  ~ProgramFolder() { fs::remove_all(folder_); }
+  fs::path Path() const { return folder_; }
+
+ private:
+  fs::path folder_;
+  std::string song_;
+};
+
+std::string Shell(const std::string& command) {
+  std::string output;
+  if (FILE* pipe = popen(command.c_str(), "r")) {
+    char buffer[512];
+    while (fgets(buffer, sizeof buffer, pipe)) output += buffer;
+    pclose(pipe);
+  }
+  return output;
+}
+
+// The id of the program's visible window, waited for up to 15 s.
+std::string AwaitWindow(QProcess& program) {
+  const auto deadline = Clock::now() + std::chrono::seconds(15);
+  while (Clock::now() < deadline && program.state() == QProcess::Running) {
+    const std::string id =
+        Shell("xdotool search --onlyvisible --pid " + std::to_string(program.processId()) +
+              " --name '^Form1$' 2>/dev/null");
+    if (!id.empty()) return id.substr(0, id.find('\n'));
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  return std::string();
+}
+
+class ProgramWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!std::getenv("DISPLAY") || QGuiApplication::platformName() != "xcb")
+      GTEST_SKIP() << "needs an X display (the test command starts Xvfb)";
+  }
+  void Start(QProcess& program, const ProgramFolder& folder, const std::string& cwd) {
+    program.setWorkingDirectory(QString::fromStdString(cwd));
+    program.setProgram(QString::fromStdString((folder.Path() / "aubade").string()));
+    program.setStandardInputFile(QProcess::nullDevice());
+    program.start();
+    ASSERT_TRUE(program.waitForStarted(5000));
+  }
+};
+
+TEST_F(ProgramWindowTest, OwnFolderShowsTheShapedWindowAndStaysOpen) {
+  // A magenta backdrop shows through wherever the window is cut away.
+  QWidget backdrop;
+  backdrop.setStyleSheet("background: #ff00ff;");
+  backdrop.setWindowFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnBottomHint);
+  backdrop.setGeometry(QGuiApplication::primaryScreen()->geometry());
+  backdrop.show();
+  QCoreApplication::processEvents();
+
+  ProgramFolder folder(1000);
+  QProcess program;
+  Start(program, folder, folder.Path().string());
+  const std::string id = AwaitWindow(program);
+  ASSERT_FALSE(id.empty()) << "no window appeared";
+  const std::string info = Shell("xwininfo -id " + id);
+  EXPECT_NE(info.find("Width: 488"), std::string::npos) << info;
+  EXPECT_NE(info.find("Height: 356"), std::string::npos) << info;
+
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  QCoreApplication::processEvents();
+  const std::string geometry = Shell("xdotool getwindowgeometry " + id);
+  int x = 0, y = 0;
+  ASSERT_EQ(std::sscanf(geometry.c_str() + geometry.find("Position: ") + 10, "%d,%d", &x, &y), 2);
+  const std::string shot = (folder.Path() / "screen.png").string();
+  Shell("import -window root " + shot);
+  const QImage screen(QString::fromStdString(shot));
+  ASSERT_FALSE(screen.isNull());
+  auto cut = [&](int wx, int wy) { return screen.pixel(x + wx, y + wy) == qRgb(255, 0, 255); };
+  EXPECT_TRUE(cut(0, 0)) << "corner";
+  EXPECT_TRUE(cut(487, 355)) << "corner";
+  EXPECT_TRUE(cut(0, 200)) << "outermost column";
+  EXPECT_TRUE(cut(1, 328)) << "the notch";
+  EXPECT_TRUE(cut(200, 355)) << "last row";
+  EXPECT_FALSE(cut(1, 200));
+  EXPECT_FALSE(cut(244, 20));
+  EXPECT_FALSE(cut(486, 300));
+
+  // Well past the song's end it still runs: an ordinary player.
+  EXPECT_FALSE(program.waitForFinished(3500));
+  program.kill();
+  program.waitForFinished();
+}
+
+TEST_F(ProgramWindowTest, StartedFromAnotherFolderClosesAfterTheSong) {
+  ProgramFolder folder(1500);
+  QProcess program;
+  const auto started = Clock::now();
+  Start(program, folder, "/");
+  ASSERT_FALSE(AwaitWindow(program).empty());
+  ASSERT_TRUE(program.waitForFinished(15000)) << "did not close itself";
+  const double seconds = std::chrono::duration<double>(Clock::now() - started).count();
+  EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(program.exitCode(), 0);
+  // The song lasts 1.5 s; the end is found at the next one-second tick.
+  EXPECT_GT(seconds, 1.5);
+  EXPECT_LT(seconds, 1.5 + 2.0 + 3.0) << "start-up allowance included";
+}
+
+TEST(ProgramWithoutDisplay, SaysSoAndExitsInOrder) {
+  ProgramFolder folder(500);
+  QProcess program;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.remove("DISPLAY");
+  environment.remove("WAYLAND_DISPLAY");
+  environment.remove("QT_QPA_PLATFORM");
+  program.setProcessEnvironment(environment);
+  program.setProgram(QString::fromStdString((folder.Path() / "aubade").string()));
+  program.setStandardInputFile(QProcess::nullDevice());
+  program.start();
+  ASSERT_TRUE(program.waitForFinished(10000));
+  EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(program.exitCode(), 1);
+  EXPECT_TRUE(program.readAllStandardError().contains("no display"));
+}
+
+}  // namespace

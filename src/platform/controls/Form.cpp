@@ -56,12 +56,24 @@ void TForm::ShowCentred() {
 // on a caption bar would; controls with their own mouse handling never pass
 // their presses up to here.
 void TForm::mousePressEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton && windowHandle()) {
-    windowHandle()->startSystemMove();
-    event->accept();
-    return;
-  }
-  QWidget::mousePressEvent(event);
+  if (event->button() != Qt::LeftButton) return QWidget::mousePressEvent(event);
+  event->accept();
+  // The window manager moves the window where it can (X11 and Wayland alike);
+  // without one the form follows the mouse itself.
+  const bool system_move = windowHandle() && windowHandle()->startSystemMove();
+  drag_offset_ =
+      system_move ? std::nullopt : std::optional<QPoint>(event->globalPosition().toPoint() - pos());
+}
+
+void TForm::mouseMoveEvent(QMouseEvent* event) {
+  if (drag_offset_ && (event->buttons() & Qt::LeftButton))
+    move(event->globalPosition().toPoint() - *drag_offset_);
+  QWidget::mouseMoveEvent(event);
+}
+
+void TForm::mouseReleaseEvent(QMouseEvent* event) {
+  drag_offset_.reset();
+  QWidget::mouseReleaseEvent(event);
 }
 
 void TForm::closeEvent(QCloseEvent* event) {

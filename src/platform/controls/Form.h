@@ -2,7 +2,9 @@
 // region, dragged from any point of its own surface, centred when first shown.
 #pragma once
 
+#include <QPoint>
 #include <QWidget>
+#include <optional>
 
 #include "platform/controls/Control.h"
 #include "platform/region/Region.h"
@@ -34,6 +36,8 @@ class TForm : public QWidget, public TObject {
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:
@@ -43,6 +47,7 @@ class TForm : public QWidget, public TObject {
   void DoCreate();
 
   bool closed_ = false;
+  std::optional<QPoint> drag_offset_;  // set while the form follows a drag itself
 };
 
 }  // namespace platform

@@ -1,0 +1,56 @@
+// The form's play list on the real media engine, with the real one-second
+// timer: two files loaded and looped hand over within a tick.
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
+
+#include "app/Mainform.h"
+#include "platform/media/GstDevice.h"
+#include "support/ProgramHarness.h"
+#include "support/TestMedia.h"
+
+namespace {
+
+// Runs the event loop until `done` holds or the time is up.
+bool RunUntil(const std::function<bool()>& done, int timeout_ms) {
+  QElapsedTimer clock;
+  clock.start();
+  while (!done() && clock.elapsed() < timeout_ms) {
+    QEventLoop loop;
+    QTimer::singleShot(10, &loop, &QEventLoop::quit);
+    loop.exec();
+  }
+  return done();
+}
+
+TEST(RealPlayer, LoopedFilesHandOverWithinATick) {
+  ProgramHarness program;
+  auto& s = platform::services();
+  s.new_media_device = platform::NewGstDevice;
+  s.timers_driven_by_test = false;
+  const std::string first = program.Folder() + "first.wav";
+  const std::string second = program.Folder() + "second.wav";
+  testmedia::WriteWav(first, 1200);
+  testmedia::WriteWav(second, 1200);
+  program.Start();
+  TForm1& form = program.Form();
+
+  program.picks = {{first, second}};
+  program.Click(form.SpeedButton15);
+  program.Click(form.SpeedButton11);
+  ASSERT_TRUE(
+      RunUntil([&] { return form.MediaPlayer1->Position() == form.MediaPlayer1->Length(); }, 6000));
+  QElapsedTimer clock;
+  clock.start();
+  ASSERT_TRUE(RunUntil([&] { return form.MediaPlayer1->FileName() == second; }, 3000));
+  // The end is found by the next tick.
+  EXPECT_LT(clock.elapsed(), 1000 + 500);
+  EXPECT_EQ(NextIndex, 2);
+  EXPECT_EQ(form.ListBox1->ItemIndex(), 1);
+  ASSERT_TRUE(RunUntil([&] { return form.TrackBar1->Max() == 1200; }, 3000));
+  EXPECT_EQ(form.MediaPlayer1->Length(), 1200);
+}
+
+}  // namespace

@@ -99,7 +99,8 @@ TEST_F(PlayListTest, ClickLoadsTheEntryStoppedIntoThePanel) {
 
   form.ListBox1->SetItemIndex(2);
   form.ListBox1Click(form.ListBox1);
-  EXPECT_NE(program_.media->Current()->VideoWindow(), 0u);  // the .avi shows in the panel
+  // The .avi shows in the panel.
+  EXPECT_EQ(program_.media->Current()->VideoWindow(), form.Panel1->NativeWindow());
 }
 
 TEST_F(PlayListTest, ClickWithoutSelectionOrUnplayableEntry) {

@@ -3,6 +3,7 @@
 
 #include <QAbstractItemView>
 #include <QFont>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -119,6 +120,8 @@ void TPanel::SetBevel(TBevel bevel) {
 }
 
 std::uintptr_t TPanel::NativeWindow() {
+  // Only an X11 window can take a video sink's picture.
+  if (QGuiApplication::platformName() != QLatin1String("xcb")) return 0;
   setAttribute(Qt::WA_NativeWindow);
   return static_cast<std::uintptr_t>(winId());
 }

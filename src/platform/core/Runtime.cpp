@@ -34,6 +34,9 @@ Runtime::Runtime(int& argc, char** argv) {
                  "unset); start it from a desktop session or under Xvfb.\n");
     return;
   }
+  // Video is shown in a panel's X11 window, so on a Wayland desktop the
+  // program runs through XWayland.
+  if (Set("DISPLAY") && !Set("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "xcb", 1);
   app_ = std::make_unique<QApplication>(argc, argv);
 }
 

@@ -1,7 +1,17 @@
 #!/usr/bin/env bash
-# Runs every test of a build folder inside a desktop of its own: a virtual
-# display and a PulseAudio daemon with a null sink, stopped afterwards.
+# Runs every test: the suite of a build folder inside a desktop of its own (a
+# virtual display and a PulseAudio daemon with a null sink, stopped
+# afterwards), then the unit and logic tests again under AddressSanitizer and
+# UndefinedBehaviorSanitizer, then a short run of each fuzzer.
 set -euo pipefail
 build="${1:-build}"
 here="$(cd "$(dirname "$0")" && pwd)"
-exec "$here/with-desktop.sh" --sound ctest --test-dir "$build" --output-on-failure --timeout 300 </dev/null
+cd "$here/.."
+
+"$here/with-desktop.sh" --sound ctest --test-dir "$build" --output-on-failure --timeout 300 </dev/null
+
+cmake --preset asan >/dev/null
+cmake --build --preset asan
+ctest --preset asan --output-on-failure </dev/null
+
+bash "$here/run-robustness.sh" build-fuzz </dev/null

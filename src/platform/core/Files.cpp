@@ -1,12 +1,14 @@
 // File routines on POSIX calls, with every descriptor closed by its owner.
 #include "platform/core/Files.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <memory>
 #include <vector>
 
 namespace platform {
@@ -46,8 +48,35 @@ bool WriteAll(int fd, const std::string& bytes) {
   return true;
 }
 
+constexpr char kTempSuffix[] = ".XXXXXX";
+
+// The prefix of the new files made beside `path`: ".list.txt." for list.txt.
+std::string TempPrefix(const std::string& path) {
+  return "." + path.substr(ExtractFilePath(path).size()) + ".";
+}
+
 std::string TempNameBeside(const std::string& path) {
-  return ExtractFilePath(path) + "." + path.substr(ExtractFilePath(path).size()) + ".XXXXXX";
+  return ExtractFilePath(path) + TempPrefix(path) + (kTempSuffix + 1);
+}
+
+// Removes the new files that a writer killed before it could put them in
+// place left behind. A writer holds a lock on its file while it lives, so a
+// file whose lock can be taken belongs to nobody.
+void RemoveAbandonedTemps(const std::string& path) {
+  const std::string folder = ExtractFilePath(path).empty() ? "." : ExtractFilePath(path);
+  const std::string prefix = TempPrefix(path);
+  const std::size_t name_length = prefix.size() + sizeof kTempSuffix - 2;
+  std::unique_ptr<DIR, int (*)(DIR*)> listing(::opendir(folder.c_str()), ::closedir);
+  if (!listing) return;
+  while (const dirent* entry = ::readdir(listing.get())) {
+    const std::string name = entry->d_name;
+    if (name.size() != name_length || name.compare(0, prefix.size(), prefix) != 0) continue;
+    const std::string temp = ExtractFilePath(path) + name;
+    FileHandle file(::open(temp.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    struct stat info {};
+    if (!file.valid() || ::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode)) continue;
+    if (::flock(file.get(), LOCK_EX | LOCK_NB) == 0) ::unlink(temp.c_str());
+  }
 }
 
 // The mode an ordinary new file gets: what open(..., 0666) would give it.
@@ -108,9 +137,11 @@ bool WriteNewFile(const std::string& path, const std::string& bytes) {
 bool ReplaceFileAtomically(const std::string& path, const std::string& bytes) {
   // A list.txt that may not be written stays as it is, as with a direct write.
   if (::access(path.c_str(), F_OK) == 0 && ::access(path.c_str(), W_OK) != 0) return false;
+  RemoveAbandonedTemps(path);
   std::string temp = TempNameBeside(path);
   FileHandle file(::mkstemp(temp.data()));
   if (!file.valid()) return false;
+  ::flock(file.get(), LOCK_EX);  // ours while we live; see RemoveAbandonedTemps
   const bool complete = ::fchmod(file.get(), NewFileMode()) == 0 && WriteAll(file.get(), bytes) &&
                         ::fsync(file.get()) == 0 && file.Close();
   if (!complete || ::rename(temp.c_str(), path.c_str()) != 0) {

@@ -1,0 +1,163 @@
+// Never lose the list: a writer killed at any moment of rewriting list.txt
+// leaves the old list or the new one, whole; the half-written file it may
+// leave beside it is cleared by the next rewrite.
+#include <dirent.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <random>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "schedule/ListFile.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Lines = std::vector<std::string>;
+
+// Seven long entries, so that one rewrite takes long enough to be cut short.
+Lines LongList(char fill, std::size_t entrySize) {
+  Lines lines;
+  for (int day = 0; day < listfile::kWeekdays; ++day) {
+    lines.push_back("/music/" + std::to_string(day) + "/" + std::string(entrySize, fill));
+  }
+  return lines;
+}
+
+std::optional<std::string> BytesOf(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) return std::nullopt;
+  std::ostringstream out;
+  out << file.rdbuf();
+  return out.str();
+}
+
+// The names in a folder other than "." and "..".
+std::vector<std::string> Entries(const std::string& folder) {
+  std::vector<std::string> names;
+  const std::unique_ptr<DIR, int (*)(DIR*)> dir(opendir(folder.c_str()), closedir);
+  if (!dir) return names;
+  while (const dirent* entry = readdir(dir.get())) {
+    const std::string name = entry->d_name;
+    if (name != "." && name != "..") names.push_back(name);
+  }
+  return names;
+}
+
+// Writes both lists in turn, forever, starting with the one not on disk, so
+// every kill interrupts a change in one direction or the other.
+[[noreturn]] void RewriteForever(const std::string& path, const Lines& first, const Lines& second) {
+  for (;;) {
+    listfile::Rewrite(path, first);
+    listfile::Rewrite(path, second);
+  }
+}
+
+class ListKillTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/aubade-kill-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    folder_ = pattern;
+    path_ = folder_ + "/list.txt";
+  }
+  void TearDown() override { std::system(("rm -rf '" + folder_ + "'").c_str()); }
+
+  // Kills a fresh writer after `delay`; returns what list.txt holds afterwards.
+  std::optional<std::string> KillWriterAfter(std::chrono::microseconds delay, const Lines& first,
+                                             const Lines& second) {
+    const pid_t child = fork();
+    if (child == 0) RewriteForever(path_, first, second);
+    EXPECT_GT(child, 0);
+    if (child <= 0) return std::nullopt;
+    std::this_thread::sleep_for(delay);
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "status " << status;
+    return BytesOf(path_);
+  }
+
+  // Counts the temporary files a killed writer left beside the list.
+  int Leftovers() {
+    int count = 0;
+    for (const std::string& name : Entries(folder_)) {
+      if (name == "list.txt") continue;
+      EXPECT_EQ(name.rfind(".list.txt.", 0), 0u) << "unexpected file " << name;
+      ++count;
+    }
+    return count;
+  }
+
+  std::string folder_;
+  std::string path_;
+};
+
+TEST_F(ListKillTest, KilledRewriteLeavesTheOldOrTheNewListWhole) {
+  constexpr int kRounds = 300;
+  constexpr auto kTimeBudget = std::chrono::seconds(15);
+  // Two lists of different lengths, so a file cut short or mixed never passes.
+  const Lines listA = LongList('a', 200 * 1024);
+  const Lines listB = LongList('b', 180 * 1024);
+  const std::string bytesA = listfile::RewrittenListBytes(listA);
+  const std::string bytesB = listfile::RewrittenListBytes(listB);
+
+  // How long one rewrite takes here sets the range of kill moments: from
+  // before the writer starts to well after its first rewrite would end.
+  listfile::Rewrite(path_, listB);
+  const auto started = Clock::now();
+  listfile::Rewrite(path_, listA);
+  const auto oneRewrite =
+      std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - started);
+  const auto longest =
+      std::clamp(2 * oneRewrite, std::chrono::microseconds(1000), std::chrono::microseconds(20000));
+  std::mt19937 random(20240601);
+  std::uniform_int_distribution<long> delay(0, longest.count());
+
+  int rounds = 0;
+  int kept = 0;
+  int replaced = 0;
+  int interrupted = 0;
+  const auto deadline = Clock::now() + kTimeBudget;
+  while (rounds < kRounds && Clock::now() < deadline) {
+    // Even rounds change A into B, odd rounds B into A.
+    const bool fromA = rounds % 2 == 0;
+    const std::string& fromBytes = fromA ? bytesA : bytesB;
+    if (BytesOf(path_) != fromBytes) listfile::Rewrite(path_, fromA ? listA : listB);
+    const auto bytes = KillWriterAfter(std::chrono::microseconds(delay(random)),
+                                       fromA ? listB : listA, fromA ? listA : listB);
+    ++rounds;
+    ASSERT_TRUE(bytes.has_value()) << "list.txt missing after kill " << rounds;
+    ASSERT_TRUE(*bytes == bytesA || *bytes == bytesB)
+        << "list.txt is neither list after kill " << rounds << " (" << bytes->size() << " bytes)";
+    ++(*bytes == fromBytes ? kept : replaced);
+    // The next writer clears what the killed one left, so they never pile up.
+    const int leftovers = Leftovers();
+    ASSERT_LE(leftovers, 1) << "temporary files of killed writers pile up";
+    interrupted += leftovers;
+  }
+  listfile::Rewrite(path_, listA);
+  EXPECT_EQ(Leftovers(), 0);
+  std::cout << "[   info   ] " << rounds << " kills within 0.." << longest.count()
+            << " us (one rewrite " << oneRewrite.count() << " us): " << kept
+            << " kept the old list, " << replaced << " held the new one, " << interrupted
+            << " cut a rewrite short\n";
+  // The kills must land both before and inside rewrites for the test to prove anything.
+  EXPECT_GT(kept, 0);
+  EXPECT_GT(replaced, 0);
+  EXPECT_GT(interrupted, 0);
+}
+
+}  // namespace

@@ -52,6 +52,15 @@ Region HolesInside(const std::vector<Point>& outline, int height, const SkinPixe
   return holes;
 }
 
+// The outline ends of the topmost row that holds skin; (0, 0) when none does.
+std::pair<int, int> FirstSkinRowEnds(int width, int height, const SkinPixel& pixel) {
+  for (int y = 0; y < height; ++y) {
+    const int left = FirstSkinFromLeft(width, y, pixel);
+    if (left >= 0) return {left + 1, FirstSkinFromRight(width, y, pixel)};
+  }
+  return {0, 0};
+}
+
 }  // namespace
 
 std::vector<Point> WindowOutline(int width, int height, const SkinPixel& pixel) {
@@ -71,10 +80,12 @@ std::vector<Point> WindowOutline(int width, int height, const SkinPixel& pixel) 
       points[leftSlot] = points[leftSlot - 1];
       points[rightSlot] = points[rightSlot + 1];
     } else {
-      // A white top row has no row above to borrow from: we start the outline
-      // at the top-left corner, (0, 0) on both sides, which adds no pixels.
-      points[leftSlot] = {0, 0};
-      points[rightSlot] = {0, 0};
+      // White rows at the top have no row above to borrow from: they take the
+      // ends of the first row below with skin, so the outline runs straight up
+      // from there and the white rows are cut away whole as holes.
+      const auto [first_left, first_right] = FirstSkinRowEnds(width, height, pixel);
+      points[leftSlot] = {first_left, y};
+      points[rightSlot] = {first_right, y};
     }
   }
   return points;

@@ -130,17 +130,22 @@ TEST(WindowRegionTest, WhiteRowKeepsTheRowAbovesPoints) {
   EXPECT_EQ(region.Row(3), (Spans{{1, 7}}));
 }
 
-TEST(WindowRegionTest, WhiteTopRowStartsTheOutlineAtTheCorner) {
-  Picture picture(6, 4);
-  picture.Whiten(0, 0, 6);
+TEST(WindowRegionTest, WhiteTopRowsAreCutAwayWhole) {
+  Picture picture(10, 7);
+  for (int y = 0; y < 3; ++y) picture.Whiten(y, 0, 10);
+  picture.Whiten(3, 0, 2);  // the first row with skin starts at column 2
   const std::vector<Point> outline = picture.Outline();
-  EXPECT_TRUE(SamePoint(outline[0], {0, 0}));
-  EXPECT_TRUE(SamePoint(outline[7], {0, 0}));
+  EXPECT_TRUE(SamePoint(outline[0], {3, 0}));
+  EXPECT_TRUE(SamePoint(outline[13], {9, 0}));
   const Region region = picture.Build();
-  EXPECT_TRUE(region.Row(0).empty());
-  EXPECT_EQ(region.Row(1), (Spans{{1, 5}}));
-  EXPECT_EQ(region.Row(2), (Spans{{1, 5}}));
-  EXPECT_TRUE(region.Row(3).empty());
+  for (int y = 0; y < 3; ++y) EXPECT_TRUE(region.Row(y).empty()) << "row " << y;
+  EXPECT_EQ(region.Row(3), (Spans{{3, 9}}));
+  EXPECT_EQ(region.Row(5), (Spans{{1, 9}}));
+  EXPECT_TRUE(region.Row(6).empty());
+
+  Picture white(4, 3);
+  for (int y = 0; y < 3; ++y) white.Whiten(y, 0, 4);
+  EXPECT_TRUE(white.Build().Empty());
 }
 
 TEST(WindowRegionTest, TallPictureWithAHoleInEveryRow) {

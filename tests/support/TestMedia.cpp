@@ -2,12 +2,21 @@
 // with GStreamer's command-line tool.
 #include "support/TestMedia.h"
 
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QProcess>
 #include <QStringList>
+#include <QTimer>
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 namespace testmedia {
@@ -115,6 +124,61 @@ bool WriteMp3(const std::string& path) {
                     "audio/x-raw,rate=22050,channels=1", "!", "lamemp3enc", "target=bitrate",
                     "bitrate=64", "cbr=true", "!", "filesink",
                     "location=" + QString::fromStdString(path)});
+}
+
+bool WriteEncodedTone(const std::string& path, const std::string& encoder, int duration_ms) {
+  // Buffers of 441 samples at 22050 Hz: 20 ms each.
+  const int buffers = std::max(1, duration_ms / 20);
+  QStringList pipeline{"audiotestsrc",
+                       "num-buffers=" + QString::number(buffers),
+                       "samplesperbuffer=441",
+                       "!",
+                       "audio/x-raw,rate=22050,channels=1",
+                       "!"};
+  pipeline += QString::fromStdString(encoder).split(' ', Qt::SkipEmptyParts);
+  pipeline += QStringList{"!", "filesink", "location=" + QString::fromStdString(path)};
+  return GstLaunch(pipeline);
+}
+
+std::vector<char> ReadBytes(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) throw std::runtime_error("cannot read " + path);
+  return std::vector<char>(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+void WriteBytes(const std::string& path, const std::vector<char>& bytes) {
+  Save(path, bytes);
+}
+
+bool RunEventsUntil(const std::function<bool()>& done, int timeout_ms) {
+  QElapsedTimer clock;
+  clock.start();
+  while (!done() && clock.elapsed() < timeout_ms) {
+    QEventLoop loop;
+    QTimer::singleShot(10, &loop, &QEventLoop::quit);
+    loop.exec();
+  }
+  return done();
+}
+
+Watchdog::Watchdog(std::string what, int timeout_ms)
+    : thread_([this, what = std::move(what), timeout_ms] {
+        std::unique_lock<std::mutex> lock(mutex_);
+        if (finished_.wait_for(lock, std::chrono::milliseconds(timeout_ms),
+                               [this] { return done_; }))
+          return;
+        std::fprintf(stderr, "\nHUNG: %s still runs after %d ms\n", what.c_str(), timeout_ms);
+        std::fflush(stderr);
+        std::abort();
+      }) {}
+
+Watchdog::~Watchdog() {
+  {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    done_ = true;
+  }
+  finished_.notify_one();
+  thread_.join();
 }
 
 }  // namespace testmedia

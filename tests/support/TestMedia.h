@@ -2,7 +2,12 @@
 // to ship with the tests.
 #pragma once
 
+#include <condition_variable>
+#include <functional>
+#include <mutex>
 #include <string>
+#include <thread>
+#include <vector>
 
 namespace testmedia {
 
@@ -24,5 +29,38 @@ bool WriteVideo(const std::string& path);
 // length, made by gst-launch-1.0. False when that tool is missing or failed.
 bool WriteMp3(const std::string& path);
 inline constexpr int kMp3LengthMs = 2000;
+
+// A mono tone of `duration_ms` at 22050 Hz run through `encoder`, the
+// gst-launch-1.0 elements that make the file's format (e.g. "vorbisenc ! oggmux").
+// False when that tool or an element is missing or failed.
+bool WriteEncodedTone(const std::string& path, const std::string& encoder, int duration_ms);
+
+// A file's bytes, and a file made of given bytes (replacing any before).
+std::vector<char> ReadBytes(const std::string& path);
+void WriteBytes(const std::string& path, const std::vector<char>& bytes);
+
+// Driving media in a test, bounded in time.
+
+// Runs the event loop until `done` holds or `timeout_ms` has passed; true when
+// it held. Queued news of the media devices is delivered meanwhile.
+bool RunEventsUntil(const std::function<bool()>& done, int timeout_ms);
+
+// Ends the whole test program, naming `what`, when the scope it guards is still
+// running after `timeout_ms`: a hang in the media engine then fails the run at
+// once with its cause, rather than stalling it until an outer timeout.
+class Watchdog {
+ public:
+  Watchdog(std::string what, int timeout_ms);
+  ~Watchdog();
+
+  Watchdog(const Watchdog&) = delete;
+  Watchdog& operator=(const Watchdog&) = delete;
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable finished_;
+  bool done_ = false;
+  std::thread thread_;
+};
 
 }  // namespace testmedia

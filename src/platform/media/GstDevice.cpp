@@ -197,6 +197,7 @@ class GstDevice final : public MediaDevice {
   void EndPlay(PlayEnd end);
 
   void Close();
+  std::unique_ptr<GstPipeline> Prerolled(const std::string& uri);
   void Configure(GstElement* playbin, const std::string& uri);
   std::int64_t QueryLengthMs(int tries) const;
   bool AtEnd() const { return at_end_ || eos_.load(); }
@@ -215,7 +216,7 @@ class GstDevice final : public MediaDevice {
   DeviceMode mode_ = DeviceMode::NotReady;
   bool has_video_ = false;
   bool play_active_ = false;  // a play runs (or is paused) and has not ended
-  bool at_end_ = false;       // positioned at the end without an EOS (a seek there)
+  bool at_end_ = false;       // at the end without an EOS (a seek there, or a failure)
   bool failed_ = false;       // the engine reported an error while playing
   std::int64_t length_ms_ = -1;
   std::int64_t last_position_ms_ = 0;
@@ -278,7 +279,10 @@ void GstDevice::EndPlay(PlayEnd end) {
   play_active_ = false;
   mode_ = DeviceMode::Stopped;
   if (end == PlayEnd::Failed) {
+    // Nothing more of it can play: it counts as played out, so the player's
+    // end-of-track rule moves on (or closes a morning run) instead of waiting.
     failed_ = true;
+    at_end_ = true;
   } else {
     // Rests at the end; no wait, the sinks are at EOS already.
     gst_element_set_state(pipeline_->Element(), GST_STATE_PAUSED);
@@ -296,19 +300,33 @@ void GstDevice::Open(const std::string& path, std::uintptr_t video_window) {
   RequireRegularFileIfPresent(path);
   const std::string uri = FileUri(path);
 
-  ++epoch_;
-  eos_ = false;
   window_ = video_window;
-  auto pipeline = std::make_unique<GstPipeline>(&GstDevice::OnSyncMessage, this);
-  Configure(pipeline->Element(), uri);
-  Preroll(*pipeline);  // on failure `pipeline` goes to NULL and is released
-
+  std::unique_ptr<GstPipeline> pipeline;
+  try {
+    pipeline = Prerolled(uri);
+  } catch (const EMCIDeviceError&) {
+    // The sound output found earlier may have gone since (a sound server that
+    // stopped): with another one found, the file has a second chance.
+    if (!RefindAudioSink()) throw;
+    pipeline = Prerolled(uri);
+  }
   pipeline_ = std::move(pipeline);
   gint videos = 0;
   g_object_get(pipeline_->Element(), "n-video", &videos, nullptr);
   has_video_ = videos > 0;
   length_ms_ = QueryLengthMs(kLengthTries);
   mode_ = DeviceMode::Stopped;
+}
+
+// A new pipeline for `uri`, prerolled; throws with the engine's text, and the
+// failed pipeline goes to NULL and is released. News of an earlier try is stale.
+std::unique_ptr<GstPipeline> GstDevice::Prerolled(const std::string& uri) {
+  ++epoch_;
+  eos_ = false;
+  auto pipeline = std::make_unique<GstPipeline>(&GstDevice::OnSyncMessage, this);
+  Configure(pipeline->Element(), uri);
+  Preroll(*pipeline);
+  return pipeline;
 }
 
 void GstDevice::Configure(GstElement* playbin, const std::string& uri) {

@@ -1,0 +1,99 @@
+// The built program on a desktop that lacks parts: no sound server, no sound
+// card and so no mixer either. It still shows its window, plays today's song
+// into a silent clocked output and, started from another folder, closes
+// itself once the song's length has passed.
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QProcess>
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+
+#include "support/TestMedia.h"
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+constexpr int kSongMs = 1500;
+
+// A program folder of its own: a copy of the program, a list.txt naming one
+// short WAV for every day, and an ALSA configuration that defines no device.
+class ProgramFolder {
+ public:
+  ProgramFolder() {
+    char pattern[] = "/tmp/aubade-missing-XXXXXX";
+    folder_ = mkdtemp(pattern);
+    fs::copy_file(AUBADE_BINARY, folder_ / "aubade");
+    fs::permissions(folder_ / "aubade", fs::perms::owner_all);
+    const std::string song = (folder_ / "song.wav").string();
+    testmedia::WriteWav(song, kSongMs);
+    std::ofstream list(folder_ / "list.txt", std::ios::binary);
+    for (int day = 0; day < 7; ++day) list << song << "\r\n";
+    std::ofstream(folder_ / "no-cards.conf") << "# no devices at all\n";
+  }
+  ~ProgramFolder() { fs::remove_all(folder_); }
+  fs::path Path() const { return folder_; }
+
+ private:
+  fs::path folder_;
+};
+
+// The visible named windows of a process, one id a line, as xdotool finds them.
+std::string VisibleWindows(qint64 pid) {
+  std::string output;
+  const std::string command =
+      "xdotool search --onlyvisible --pid " + std::to_string(pid) + " --name '.' 2>/dev/null";
+  if (FILE* pipe = popen(command.c_str(), "r")) {
+    char buffer[256];
+    while (fgets(buffer, sizeof buffer, pipe)) output += buffer;
+    pclose(pipe);
+  }
+  return output;
+}
+
+TEST(MissingParts, NoSoundServerCardOrMixerStillPlaysTodaysSongAndCloses) {
+  if (!std::getenv("DISPLAY") || QGuiApplication::platformName() != "xcb")
+    GTEST_SKIP() << "needs an X display (the test command starts Xvfb)";
+  ProgramFolder folder;
+  QProcess program;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  // No sound server answers, and ALSA knows no card: no output and no mixer.
+  environment.insert("PULSE_SERVER", "unix:/nonexistent");
+  environment.insert("ALSA_CONFIG_PATH",
+                     QString::fromStdString((folder.Path() / "no-cards.conf").string()));
+  program.setProcessEnvironment(environment);
+  program.setWorkingDirectory("/");
+  program.setProgram(QString::fromStdString((folder.Path() / "aubade").string()));
+  program.setStandardInputFile(QProcess::nullDevice());
+  const auto started = Clock::now();
+  program.start();
+  ASSERT_TRUE(program.waitForStarted(5000));
+
+  // One window, the form: an error box would be a second one, or hold the
+  // form back while it waits during start-up.
+  std::string windows;
+  while (windows.empty() && program.state() == QProcess::Running &&
+         Clock::now() - started < std::chrono::seconds(10)) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    windows = VisibleWindows(program.processId());
+  }
+  EXPECT_EQ(std::count(windows.begin(), windows.end(), '\n'), 1) << "windows: " << windows;
+
+  ASSERT_TRUE(program.waitForFinished(15000)) << "did not close itself";
+  const double seconds = std::chrono::duration<double>(Clock::now() - started).count();
+  EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(program.exitCode(), 0) << program.readAllStandardError().toStdString();
+  // The silent output keeps time: the song lasts its length, and the end is
+  // found at the next one-second tick.
+  EXPECT_GT(seconds, kSongMs / 1000.0);
+  EXPECT_LT(seconds, kSongMs / 1000.0 + 2.0 + 3.0) << "start-up allowance included";
+}
+
+}  // namespace

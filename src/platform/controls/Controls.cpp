@@ -2,8 +2,10 @@
 #include "platform/controls/Controls.h"
 
 #include <QAbstractItemView>
+#include <QFileInfo>
 #include <QFont>
 #include <QGuiApplication>
+#include <QImageReader>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -19,6 +21,18 @@ namespace {
 
 QString Shown(const std::string& bytes) {
   return QString::fromUtf8(bytes.data(), static_cast<int>(bytes.size()));
+}
+
+// A picture read by Qt's own reader for its name's suffix (BMP, PNG). Left to
+// guess, Qt would first load every image format plugin (GIF, ICO, JPEG and
+// their libraries) only to ask each whether it reads that suffix, which costs
+// the start-up a few milliseconds. A name whose suffix misleads is read the
+// usual way.
+QImage ReadPicture(const QString& name) {
+  QImageReader reader(name, QFileInfo(name).suffix().toLatin1());
+  reader.setAutoDetectImageFormat(false);
+  const QImage picture = reader.read();
+  return picture.isNull() ? QImage(name) : picture;
 }
 
 std::string Bytes(const QString& text) {
@@ -80,7 +94,7 @@ TImage::TImage(QWidget* parent) : QLabel(parent) {
 }
 
 void TImage::LoadPicture(const std::string& resource) {
-  picture_ = QImage(Shown(resource)).convertToFormat(QImage::Format_RGB32);
+  picture_ = ReadPicture(Shown(resource)).convertToFormat(QImage::Format_RGB32);
   setPixmap(QPixmap::fromImage(picture_));
 }
 
@@ -162,7 +176,7 @@ TSpeedButton::TSpeedButton(QWidget* parent) : QAbstractButton(parent) {
 }
 
 void TSpeedButton::SetGlyph(const std::string& resource) {
-  glyph_ = QPixmap(Shown(resource));
+  glyph_ = QPixmap::fromImage(ReadPicture(Shown(resource)));
   update();
 }
 

@@ -7,6 +7,9 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/media/GstInit.h"
+#include "platform/mixer/AlsaMixer.h"
+
 namespace platform {
 
 namespace {
@@ -37,9 +40,21 @@ Runtime::Runtime(int& argc, char** argv) {
   // Video is shown in a panel's X11 window, so on a Wayland desktop the
   // program runs through XWayland.
   if (Set("DISPLAY") && !Set("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "xcb", 1);
+  StartSoundEarly();
   app_ = std::make_unique<QApplication>(argc, argv);
 }
 
-Runtime::~Runtime() = default;
+Runtime::~Runtime() {
+  DropEarlyAlsaMixer();
+}
+
+// The unit start-up reads the volume and the form's creation opens today's
+// song; both wait on the sound server and on libraries to load. Begun here,
+// on threads of their own, that work overlaps Qt's start and the building of
+// the window, and the song starts sooner. Nothing is read or played early.
+void Runtime::StartSoundEarly() {
+  OpenAlsaMixerEarly();
+  StartGstEarly();
+}
 
 }  // namespace platform

@@ -19,6 +19,8 @@ class Runtime {
   bool Ready() const { return app_ != nullptr; }
 
  private:
+  static void StartSoundEarly();
+
   std::unique_ptr<QApplication> app_;
 };
 

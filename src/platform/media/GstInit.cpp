@@ -4,11 +4,13 @@
 
 #include <gst/gst.h>
 
+#include <future>
 #include <mutex>
 #include <string>
 
 #include "platform/core/Exception.h"
 #include "platform/media/GstRefs.h"
+#include "platform/media/GstSinks.h"
 
 namespace platform {
 
@@ -36,13 +38,74 @@ std::string StartGst() {
   return "The media engine could not start: " + reason;
 }
 
+// The plugins every playbin of an audio file loads, whatever the format:
+// loading one runs its start-up, which for the type finders means parsing
+// the caps of some hundred formats.
+void LoadCommonPlugins() {
+  for (const char* name : {"coreelements", "playback", "typefindfunctions", "audioconvert",
+                           "audioresample", "volume"}) {
+    if (GstPlugin* plugin = gst_plugin_load_by_name(name)) gst_object_unref(plugin);
+  }
+}
+
+// playbin sorts and picks its decoders and sinks by their pads' caps, which
+// GStreamer parses from text the first time anyone asks; asking here does it
+// ahead, for every element playbin may weigh.
+void ParseElementCaps() {
+  GList* factories = gst_element_factory_list_get_elements(
+      GST_ELEMENT_FACTORY_TYPE_DECODABLE | GST_ELEMENT_FACTORY_TYPE_AUDIOVIDEO_SINKS,
+      GST_RANK_MARGINAL);
+  for (GList* item = factories; item; item = item->next) {
+    auto* factory = static_cast<GstElementFactory*>(item->data);
+    for (const GList* pad = gst_element_factory_get_static_pad_templates(factory); pad;
+         pad = pad->next) {
+      gst_caps_unref(
+          gst_static_pad_template_get_caps(static_cast<GstStaticPadTemplate*>(pad->data)));
+    }
+  }
+  gst_plugin_feature_list_free(factories);
+}
+
+// The early start: GStreamer, then what the first open would otherwise do
+// itself on the GUI thread. None of it changes what the open does.
+std::string StartGstAndReady() {
+  std::string failure = StartGst();
+  if (!failure.empty()) return failure;
+  ChooseAudioSink();
+  LoadCommonPlugins();
+  ParseElementCaps();
+  return failure;
+}
+
+struct Start {
+  std::mutex mutex;
+  std::shared_future<std::string> failure;  // empty text once GStreamer runs
+};
+
+Start& TheStart() {
+  static Start start;
+  return start;
+}
+
 }  // namespace
 
+void StartGstEarly() {
+  Start& start = TheStart();
+  const std::lock_guard<std::mutex> lock(start.mutex);
+  if (!start.failure.valid())
+    start.failure = std::async(std::launch::async, StartGstAndReady).share();
+}
+
 void EnsureGstInit() {
-  static std::once_flag once;
-  static std::string failure;
-  std::call_once(once, [] { failure = StartGst(); });
-  if (!failure.empty()) throw EMCIDeviceError(failure);
+  Start& start = TheStart();
+  std::shared_future<std::string> failure;
+  {
+    const std::lock_guard<std::mutex> lock(start.mutex);
+    // Without an early start, the first caller starts it here, once.
+    if (!start.failure.valid()) start.failure = std::async(std::launch::deferred, StartGst).share();
+    failure = start.failure;
+  }
+  if (!failure.get().empty()) throw EMCIDeviceError(failure.get());
 }
 
 }  // namespace platform

@@ -69,9 +69,33 @@ GstElementRef NewSink(const char* factory) {
 
 }  // namespace
 
+namespace {
+
+std::mutex audio_mutex;
+const char* audio_factory = nullptr;  // the output found, once looked for
+
+const char* FindAudioOutput() {
+  return FirstThatOpens({"pulsesink", "alsasink"});
+}
+
+}  // namespace
+
+const char* ChooseAudioSink() {
+  const std::lock_guard<std::mutex> lock(audio_mutex);
+  if (!audio_factory) audio_factory = FindAudioOutput();
+  return audio_factory;
+}
+
+bool RefindAudioSink() {
+  const char* found = FindAudioOutput();
+  const std::lock_guard<std::mutex> lock(audio_mutex);
+  const bool changed = !audio_factory || std::strcmp(found, audio_factory) != 0;
+  audio_factory = found;
+  return changed;
+}
+
 GstElementRef NewAudioSink() {
-  static const char* const factory = FirstThatOpens({"pulsesink", "alsasink"});
-  return NewSink(factory);
+  return NewSink(ChooseAudioSink());
 }
 
 GstElementRef NewVideoSink() {

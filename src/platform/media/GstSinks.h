@@ -11,6 +11,15 @@ namespace platform {
 // that still keeps time so that playback lasts as long and ends with EOS.
 GstElementRef NewAudioSink();
 
+// Finds the audio output anew, for the sinks made from now on: the one found
+// before may have gone since (a sound server that stopped). True when another
+// kind of output was found.
+bool RefindAudioSink();
+
+// The factory NewAudioSink makes, tried the first time it is asked for (from
+// any thread) and the same for the rest of the process.
+const char* ChooseAudioSink();
+
 // The video sink to give playbin: a clocked fakesink when there is no display,
 // so that video never takes the program down; else empty, for playbin's own
 // autovideosink, which this keeps to xvimagesink or ximagesink.

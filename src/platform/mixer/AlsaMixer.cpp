@@ -5,6 +5,8 @@
 
 #include <alsa/asoundlib.h>
 
+#include <future>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -176,13 +178,47 @@ class AlsaMixer : public Mixer {
   std::vector<std::string> names_;
 };
 
+// The `default` mixer opened ahead on a thread of its own, until taken.
+struct EarlyMixer {
+  std::mutex mutex;
+  std::future<MixerHandle> handle;
+};
+
+EarlyMixer& TheEarlyMixer() {
+  static EarlyMixer early;
+  return early;
+}
+
+// The mixer opened ahead, waited for; null when none was started or it failed.
+MixerHandle TakeEarlyHandle() {
+  EarlyMixer& early = TheEarlyMixer();
+  std::future<MixerHandle> handle;
+  {
+    const std::lock_guard<std::mutex> lock(early.mutex);
+    handle = std::move(early.handle);
+  }
+  return handle.valid() ? handle.get() : nullptr;
+}
+
 }  // namespace
 
 std::unique_ptr<Mixer> OpenAlsaMixer(int device) {
   if (device != 0) return nullptr;  // only the `default` device is offered
-  MixerHandle handle = OpenHandle("default");
+  MixerHandle handle = TakeEarlyHandle();
+  if (!handle) handle = OpenHandle("default");
   if (!handle) return nullptr;
   return std::make_unique<AlsaMixer>(std::move(handle));
+}
+
+void OpenAlsaMixerEarly() {
+  EarlyMixer& early = TheEarlyMixer();
+  const std::lock_guard<std::mutex> lock(early.mutex);
+  if (!early.handle.valid())
+    early.handle = std::async(std::launch::async, [] { return OpenHandle("default"); });
+}
+
+void DropEarlyAlsaMixer() {
+  TakeEarlyHandle();
 }
 
 }  // namespace platform

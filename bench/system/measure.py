@@ -1,0 +1,297 @@
+#!/usr/bin/env python3
+"""Side-by-side system benchmarks of Aubade and the players a user would pick
+instead. Runs inside bench/system/session.sh (a display and a sound server of
+the benchmark's own) and writes the raw timings as JSON.
+
+    measure.py --aubade BUILD/aubade --media DIR --out results.json [--runs N]
+
+Benchmarks, each program run in turn in every round (the order rotates from
+round to round), so that a slow spell of the machine hits them all alike:
+
+  first-audio  exec -> first non-silent sample on the null sink's monitor
+  end-to-exit  last non-silent sample on the monitor -> process exit
+               (Aubade started from another folder, where it closes itself)
+  footprint    CPU seconds and peak RSS while playing a 60 s MP3 to the end
+
+DIR holds tone.wav (2 s) and long.mp3 (60 s), made by bench/run.sh.
+"""
+import argparse
+import array
+import json
+import os
+import re
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+
+RATE = int(os.environ.get("BENCH_RATE", "44100"))
+MONITOR = "bench_null.monitor"
+# The tone peaks at half of full scale; anything above this is the tone and
+# not a rounding rest of silence.
+THRESHOLD = 200
+# How long a program may take to play the 2 s tone, or the 60 s file, and exit.
+SHORT_TIMEOUT = 30.0
+LONG_TIMEOUT = 120.0
+# Quiet time between runs, so that one run's tail never reaches the next.
+SETTLE = 0.4
+
+
+class MonitorRecorder:
+    """Records the null sink's monitor for the whole session and keeps, for
+    each chunk of sound that arrives, when its first and last loud sample was
+    rendered. One recorder serves every run: a fresh recorder would meet a null
+    sink that still renders up to two seconds ahead (its latency before anyone
+    asked for less), and every player would seem that much later."""
+
+    def __init__(self, latency_msec: int):
+        self.latency_msec = latency_msec
+        self._events = []  # (first_loud_time, last_loud_time) per loud chunk
+        self._lock = threading.Lock()
+        self._process = subprocess.Popen(
+            ["parec", "--device=" + MONITOR, "--raw", "--format=s16le", "--channels=1",
+             "--rate=%d" % RATE, "--latency-msec=%d" % latency_msec],
+            stdout=subprocess.PIPE, bufsize=0)
+        self._thread = threading.Thread(target=self._read, daemon=True)
+        self._thread.start()
+
+    def _read(self):
+        fd = self._process.stdout.fileno()
+        pending = b""
+        while True:
+            data = os.read(fd, 65536)
+            arrived = time.monotonic()
+            if not data:
+                return
+            data = pending + data
+            usable = len(data) // 2 * 2
+            pending = data[usable:]
+            samples = array.array("h", data[:usable])
+            if not samples or (max(samples) <= THRESHOLD and min(samples) >= -THRESHOLD):
+                continue
+            first = next(i for i, v in enumerate(samples) if abs(v) > THRESHOLD)
+            last = next(i for i in range(len(samples) - 1, -1, -1) if abs(samples[i]) > THRESHOLD)
+            # The chunk's last sample arrived now; earlier ones one sample period apart.
+            count = len(samples)
+            with self._lock:
+                self._events.append((arrived - (count - first) / RATE,
+                                     arrived - (count - 1 - last) / RATE))
+
+    def loud_between(self, start: float, end: float):
+        """First and last loud sample seen in [start, end], or (None, None)."""
+        with self._lock:
+            inside = [e for e in self._events if start <= e[0] <= end]
+        if not inside:
+            return None, None
+        return inside[0][0], max(e[1] for e in inside)
+
+    def wait_sink_settled(self, timeout: float = 10.0) -> float:
+        """Waits until the null sink's latency has come down to what the
+        recorder asked for; returns the last latency seen, in ms."""
+        deadline = time.monotonic() + timeout
+        latency_ms = float("inf")
+        while time.monotonic() < deadline:
+            latency_ms = sink_latency_ms()
+            if latency_ms <= max(5.0, 3 * self.latency_msec):
+                return latency_ms
+            time.sleep(0.2)
+        return latency_ms
+
+    def stop(self):
+        self._process.terminate()
+        self._process.wait()
+
+
+def sink_latency_ms() -> float:
+    out = subprocess.run(["pactl", "list", "sinks"], capture_output=True, text=True).stdout
+    match = re.search(r"^\s*Latency: (\d+) usec", out, re.M)
+    return int(match.group(1)) / 1000.0 if match else float("inf")
+
+
+class MemorySampler:
+    """Reads /proc/PID/status a few times a second while a program runs and
+    keeps the largest resident size of each kind: private (anonymous), file
+    pages (libraries, mostly shared with other processes) and shared memory
+    (the sound server's pool). The peak RSS itself comes from the rusage."""
+
+    KINDS = ("RssAnon", "RssFile", "RssShmem")
+
+    def __init__(self, pid: int, period: float = 0.25):
+        self.peak_kib = {kind: 0 for kind in self.KINDS}
+        self._pid = pid
+        self._period = period
+        self._done = threading.Event()
+        self._thread = threading.Thread(target=self._run, daemon=True)
+        self._thread.start()
+
+    def _run(self):
+        path = "/proc/%d/status" % self._pid
+        while not self._done.wait(self._period):
+            try:
+                with open(path) as status:
+                    text = status.read()
+            except OSError:
+                return
+            for kind in self.KINDS:
+                match = re.search(r"^%s:\s+(\d+) kB" % kind, text, re.M)
+                if match:
+                    self.peak_kib[kind] = max(self.peak_kib[kind], int(match.group(1)))
+
+    def stop(self):
+        self._done.set()
+        self._thread.join()
+
+
+def run_timed(argv, cwd, timeout, log, sample_memory=False):
+    """Starts argv and waits for it with a blocking wait4, so the exit time is
+    exact. Returns (start, exit, status, rusage, memory peaks by kind)."""
+    start = time.monotonic()
+    process = subprocess.Popen(argv, cwd=cwd, stdin=subprocess.DEVNULL, stdout=log,
+                               stderr=subprocess.STDOUT)
+    sampler = MemorySampler(process.pid) if sample_memory else None
+    killer = threading.Timer(timeout, lambda: process.send_signal(signal.SIGKILL))
+    killer.start()
+    _, status, usage = os.wait4(process.pid, 0)
+    ended = time.monotonic()
+    killer.cancel()
+    if sampler:
+        sampler.stop()
+    process.returncode = os.waitstatus_to_exitcode(status)
+    return start, ended, process.returncode, usage, sampler.peak_kib if sampler else {}
+
+
+class Program:
+    """One contender: how to start it on a file, and from where."""
+
+    def __init__(self, name, argv, cwd):
+        self.name = name
+        self.argv = argv
+        self.cwd = cwd
+
+
+def aubade_folder(binary: str, media: str, root: str) -> str:
+    """A folder of Aubade's own beside which list.txt names `media` on every
+    weekday: started from elsewhere, it plays today's file and closes."""
+    folder = tempfile.mkdtemp(prefix="aubade-", dir=root)
+    shutil.copy2(binary, os.path.join(folder, "aubade"))
+    with open(os.path.join(folder, "list.txt"), "w", newline="") as listing:
+        listing.write("".join(media + "\r\n" for _ in range(7)))
+    return os.path.join(folder, "aubade")
+
+
+def contenders(aubade_exe: str, media: str, with_gst: bool, others=()):
+    # "/" is never Aubade's own folder: the start-up mode, which ends after the file.
+    programs = [Program("aubade", [aubade_exe], "/")]
+    programs += [Program(name, [exe], "/") for name, exe in others]
+    if with_gst:
+        programs.append(Program("gst-play-1.0", ["gst-play-1.0", media], "/"))
+    programs.append(Program("mpv", ["mpv", "--no-video", "--no-config", media], "/"))
+    return programs
+
+
+def rounds(programs, runs):
+    """Every program once a round; each round starts one further along."""
+    for r in range(runs):
+        shift = r % len(programs)
+        yield r, programs[shift:] + programs[:shift]
+
+
+def measure_audio(programs, runs, recorder, log):
+    results = {p.name: {"first_audio": [], "end_to_exit": [], "failures": 0} for p in programs}
+    for r, order in rounds(programs, runs):
+        for program in order:
+            start, ended, code, _, _ = run_timed(program.argv, program.cwd, SHORT_TIMEOUT, log)
+            time.sleep(0.15)  # lets the last chunks through the recorder
+            first, last = recorder.loud_between(start, ended + 0.1)
+            entry = results[program.name]
+            if code != 0 or first is None:
+                entry["failures"] += 1
+                print("  round %d %-13s FAILED (exit %s, sound %s)"
+                      % (r + 1, program.name, code, "yes" if first else "none"), flush=True)
+            else:
+                entry["first_audio"].append(first - start)
+                entry["end_to_exit"].append(ended - last)
+                print("  round %d %-13s first audio %6.3f s   end->exit %6.3f s"
+                      % (r + 1, program.name, first - start, ended - last), flush=True)
+            time.sleep(SETTLE)
+    return results
+
+
+def measure_footprint(programs, runs, log):
+    results = {p.name: {"cpu_s": [], "peak_rss_kib": [], "wall_s": [], "failures": 0,
+                        **{kind: [] for kind in MemorySampler.KINDS}}
+               for p in programs}
+    for r, order in rounds(programs, runs):
+        for program in order:
+            start, ended, code, usage, kinds = run_timed(program.argv, program.cwd, LONG_TIMEOUT,
+                                                         log, sample_memory=True)
+            entry = results[program.name]
+            if code != 0:
+                entry["failures"] += 1
+                print("  round %d %-13s FAILED (exit %s)" % (r + 1, program.name, code),
+                      flush=True)
+            else:
+                cpu = usage.ru_utime + usage.ru_stime
+                # ru_maxrss is the kernel's high-water mark of the resident set, VmHWM.
+                entry["cpu_s"].append(cpu)
+                entry["peak_rss_kib"].append(usage.ru_maxrss)
+                entry["wall_s"].append(ended - start)
+                for kind, kib in kinds.items():
+                    entry[kind].append(kib)
+                print("  round %d %-13s cpu %6.3f s   peak RSS %7.1f MiB (private %5.1f, files "
+                      "%5.1f, shared %5.1f)   wall %6.2f s"
+                      % (r + 1, program.name, cpu, usage.ru_maxrss / 1024,
+                         kinds["RssAnon"] / 1024, kinds["RssFile"] / 1024,
+                         kinds["RssShmem"] / 1024, ended - start), flush=True)
+            time.sleep(SETTLE)
+    return results
+
+
+def main() -> int:
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--aubade", required=True)
+    parser.add_argument("--media", required=True)
+    parser.add_argument("--out", required=True)
+    parser.add_argument("--runs", type=int, default=7)
+    parser.add_argument("--footprint-runs", type=int, default=None)
+    parser.add_argument("--latency-msec", type=int, default=1)
+    parser.add_argument("--skip-footprint", action="store_true")
+    parser.add_argument("--also", action="append", default=[], metavar="NAME=BINARY",
+                        help="another Aubade build (say, before a change) for the audio rounds")
+    args = parser.parse_args()
+
+    work = tempfile.mkdtemp(prefix="aubade-bench-run-")
+    log_path = os.path.join(work, "programs.log")
+    tone = os.path.join(args.media, "tone.wav")
+    song = os.path.join(args.media, "long.mp3")
+    out = {"runs": args.runs, "rate": RATE, "threshold": THRESHOLD,
+           "recorder_latency_msec": args.latency_msec}
+    recorder = MonitorRecorder(args.latency_msec)
+    try:
+        with open(log_path, "w") as log:
+            out["sink_latency_ms"] = recorder.wait_sink_settled()
+            print("null sink latency settled at %.2f ms" % out["sink_latency_ms"], flush=True)
+            print("time to first audio and end to exit (2 s WAV), %d rounds:" % args.runs,
+                  flush=True)
+            others = [(name, aubade_folder(exe, tone, work))
+                      for name, exe in (item.split("=", 1) for item in args.also)]
+            short = contenders(aubade_folder(args.aubade, tone, work), tone, True, others)
+            out["audio"] = measure_audio(short, args.runs, recorder, log)
+            if not args.skip_footprint:
+                runs = args.footprint_runs or args.runs
+                print("footprint while playing a 60 s MP3, %d rounds:" % runs, flush=True)
+                long = contenders(aubade_folder(args.aubade, song, work), song, False)
+                out["footprint"] = measure_footprint(long, runs, log)
+    finally:
+        recorder.stop()
+    with open(args.out, "w") as handle:
+        json.dump(out, handle, indent=1)
+    shutil.rmtree(work, ignore_errors=True)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -3,8 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
-#include <QEventLoop>
-#include <QTimer>
 
 #include "app/Mainform.h"
 #include "platform/media/GstDevice.h"
@@ -12,18 +10,6 @@
 #include "support/TestMedia.h"
 
 namespace {
-
-// Runs the event loop until `done` holds or the time is up.
-bool RunUntil(const std::function<bool()>& done, int timeout_ms) {
-  QElapsedTimer clock;
-  clock.start();
-  while (!done() && clock.elapsed() < timeout_ms) {
-    QEventLoop loop;
-    QTimer::singleShot(10, &loop, &QEventLoop::quit);
-    loop.exec();
-  }
-  return done();
-}
 
 TEST(RealPlayer, LoopedFilesHandOverWithinATick) {
   ProgramHarness program;
@@ -40,16 +26,17 @@ TEST(RealPlayer, LoopedFilesHandOverWithinATick) {
   program.picks = {{first, second}};
   program.Click(form.SpeedButton15);
   program.Click(form.SpeedButton11);
-  ASSERT_TRUE(
-      RunUntil([&] { return form.MediaPlayer1->Position() == form.MediaPlayer1->Length(); }, 6000));
+  ASSERT_TRUE(testmedia::RunEventsUntil(
+      [&] { return form.MediaPlayer1->Position() == form.MediaPlayer1->Length(); }, 6000));
   QElapsedTimer clock;
   clock.start();
-  ASSERT_TRUE(RunUntil([&] { return form.MediaPlayer1->FileName() == second; }, 3000));
+  ASSERT_TRUE(
+      testmedia::RunEventsUntil([&] { return form.MediaPlayer1->FileName() == second; }, 3000));
   // The end is found by the next tick.
   EXPECT_LT(clock.elapsed(), 1000 + 500);
   EXPECT_EQ(NextIndex, 2);
   EXPECT_EQ(form.ListBox1->ItemIndex(), 1);
-  ASSERT_TRUE(RunUntil([&] { return form.TrackBar1->Max() == 1200; }, 3000));
+  ASSERT_TRUE(testmedia::RunEventsUntil([&] { return form.TrackBar1->Max() == 1200; }, 3000));
   EXPECT_EQ(form.MediaPlayer1->Length(), 1200);
 }
 

@@ -291,7 +291,7 @@ std::string TMemo::Text() const {
 }
 
 void TMemo::ShowLines() {
-  // Hidden working fields are never drawn; only a shown memo pays for its text.
+  // The widget shows the lines; the bytes stay in lines_, whatever their encoding.
   QStringList shown;
   for (const auto& line : lines_) shown << Shown(line);
   showing_ = true;

@@ -22,7 +22,7 @@ install_missing() {
   local -A need=(
     [mpv]=mpv [gst-play-1.0]=gstreamer1.0-plugins-base-apps [gst-launch-1.0]=gstreamer1.0-tools
     [parec]=pulseaudio-utils [pactl]=pulseaudio-utils [pulseaudio]=pulseaudio
-    [Xvfb]=xvfb [xdpyinfo]=x11-utils [python3]=python3 [cmake]=cmake
+    [Xvfb]=xvfb [xdpyinfo]=x11-utils [python3]=python3 [cmake]=cmake [g++]=g++
   )
   local missing=() tool
   for tool in "${!need[@]}"; do
@@ -90,11 +90,13 @@ media="$work/media"
 mkdir -p "$media"
 micro_out="$work/micro.txt"
 make_media
+# Reports the programs' CPU and peak memory in the footprint rounds.
+g++ -std=c++17 -O2 -Wall -Wextra -Wpedantic -Werror -o "$work/rusage_run" "$here/system/rusage_run.cpp"
 
 echo "System benchmarks: $runs rounds (footprint: $footprint_runs), build $build"
 "$here/system/session.sh" python3 "$here/system/measure.py" \
   --aubade "$build/aubade" --media "$media" --out "$work/results.json" \
-  --runs "$runs" --footprint-runs "$footprint_runs" \
+  --runs "$runs" --footprint-runs "$footprint_runs" --rusage-run "$work/rusage_run" \
   ${BENCH_BASELINE:+--also "aubade-baseline=$BENCH_BASELINE"}
 
 run_micro

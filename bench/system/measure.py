@@ -3,7 +3,8 @@
 instead. Runs inside bench/system/session.sh (a display and a sound server of
 the benchmark's own) and writes the raw timings as JSON.
 
-    measure.py --aubade BUILD/aubade --media DIR --out results.json [--runs N]
+    measure.py --aubade BUILD/aubade --media DIR --out results.json
+               --rusage-run BUILT_HELPER [--runs N]
 
 Benchmarks, each program run in turn in every round (the order rotates from
 round to round), so that a slow spell of the machine hits them all alike:
@@ -121,17 +122,29 @@ class MemorySampler:
 
     def __init__(self, pid: int, period: float = 0.25):
         self.peak_kib = {kind: 0 for kind in self.KINDS}
-        self._pid = pid
+        self._parent = pid
         self._period = period
         self._done = threading.Event()
         self._thread = threading.Thread(target=self._run, daemon=True)
         self._thread.start()
 
+    def _program_pid(self):
+        # The program is the only child of rusage_run.
+        try:
+            with open("/proc/%d/task/%d/children" % (self._parent, self._parent)) as children:
+                found = children.read().split()
+        except OSError:
+            return None
+        return int(found[0]) if found else None
+
     def _run(self):
-        path = "/proc/%d/status" % self._pid
+        pid = None
         while not self._done.wait(self._period):
+            pid = pid or self._program_pid()
+            if pid is None:
+                continue
             try:
-                with open(path) as status:
+                with open("/proc/%d/status" % pid) as status:
                     text = status.read()
             except OSError:
                 return
@@ -220,33 +233,41 @@ def measure_audio(programs, runs, recorder, log):
     return results
 
 
-def measure_footprint(programs, runs, log):
+def measure_footprint(programs, runs, log, helper):
+    """Each program runs under rusage_run (see rusage_run.cpp), whose report
+    gives its CPU time and peak RSS."""
+    report = os.path.join(tempfile.mkdtemp(prefix="aubade-rusage-"), "usage")
     results = {p.name: {"cpu_s": [], "peak_rss_kib": [], "wall_s": [], "failures": 0,
                         **{kind: [] for kind in MemorySampler.KINDS}}
                for p in programs}
     for r, order in rounds(programs, runs):
         for program in order:
-            start, ended, code, usage, kinds = run_timed(program.argv, program.cwd, LONG_TIMEOUT,
-                                                         log, sample_memory=True)
+            if os.path.exists(report):
+                os.remove(report)
+            start, ended, code, _, kinds = run_timed([helper, report] + program.argv, program.cwd,
+                                                     LONG_TIMEOUT, log, sample_memory=True)
             entry = results[program.name]
-            if code != 0:
+            if code != 0 or not os.path.exists(report):
                 entry["failures"] += 1
                 print("  round %d %-13s FAILED (exit %s)" % (r + 1, program.name, code),
                       flush=True)
             else:
-                cpu = usage.ru_utime + usage.ru_stime
+                with open(report) as figures:
+                    cpu_text, rss_text = figures.read().split()
+                cpu, peak_kib = float(cpu_text), int(rss_text)
                 # ru_maxrss is the kernel's high-water mark of the resident set, VmHWM.
                 entry["cpu_s"].append(cpu)
-                entry["peak_rss_kib"].append(usage.ru_maxrss)
+                entry["peak_rss_kib"].append(peak_kib)
                 entry["wall_s"].append(ended - start)
                 for kind, kib in kinds.items():
                     entry[kind].append(kib)
                 print("  round %d %-13s cpu %6.3f s   peak RSS %7.1f MiB (private %5.1f, files "
                       "%5.1f, shared %5.1f)   wall %6.2f s"
-                      % (r + 1, program.name, cpu, usage.ru_maxrss / 1024,
+                      % (r + 1, program.name, cpu, peak_kib / 1024,
                          kinds["RssAnon"] / 1024, kinds["RssFile"] / 1024,
                          kinds["RssShmem"] / 1024, ended - start), flush=True)
             time.sleep(SETTLE)
+    shutil.rmtree(os.path.dirname(report), ignore_errors=True)
     return results
 
 
@@ -258,10 +279,13 @@ def main() -> int:
     parser.add_argument("--runs", type=int, default=7)
     parser.add_argument("--footprint-runs", type=int, default=None)
     parser.add_argument("--latency-msec", type=int, default=1)
+    parser.add_argument("--rusage-run", help="the built rusage_run helper (footprint)")
     parser.add_argument("--skip-footprint", action="store_true")
     parser.add_argument("--also", action="append", default=[], metavar="NAME=BINARY",
                         help="another Aubade build (say, before a change) for the audio rounds")
     args = parser.parse_args()
+    if not args.skip_footprint and not args.rusage_run:
+        parser.error("--rusage-run is needed for the footprint rounds")
 
     work = tempfile.mkdtemp(prefix="aubade-bench-run-")
     log_path = os.path.join(work, "programs.log")
@@ -280,11 +304,13 @@ def main() -> int:
                       for name, exe in (item.split("=", 1) for item in args.also)]
             short = contenders(aubade_folder(args.aubade, tone, work), tone, True, others)
             out["audio"] = measure_audio(short, args.runs, recorder, log)
+            # The footprint needs no recorder; stopped, it neither costs CPU nor grows.
+            recorder.stop()
             if not args.skip_footprint:
                 runs = args.footprint_runs or args.runs
                 print("footprint while playing a 60 s MP3, %d rounds:" % runs, flush=True)
                 long = contenders(aubade_folder(args.aubade, song, work), song, False)
-                out["footprint"] = measure_footprint(long, runs, log)
+                out["footprint"] = measure_footprint(long, runs, log, args.rusage_run)
     finally:
         recorder.stop()
     with open(args.out, "w") as handle:

@@ -219,9 +219,17 @@ def method_section(results):
             "reaches the monitor within about 1 ms of the player writing it."
             % results.get("sink_latency_ms", float("nan")),
             "- Programs are started with `subprocess.Popen` (the clock starts just before the "
-            "fork) and waited for with a blocking `wait4`, which gives the exit time and the "
-            "rusage: CPU = ru_utime + ru_stime, peak RSS = ru_maxrss, the kernel's high-water "
-            "mark of the resident set, which is what /proc/<pid>/status calls VmHWM.",
+            "fork) and waited for with a blocking `wait4`, which gives the exit time.",
+            "- Footprint: each program runs under a small helper (bench/system/rusage_run.cpp) "
+            "that forks it, waits with `wait4` and reports CPU = ru_utime + ru_stime and peak "
+            "RSS = ru_maxrss, the kernel's high-water mark of the resident set (VmHWM in "
+            "/proc/<pid>/status). The helper is needed because on exec the kernel carries the "
+            "parent's high-water mark into the child's ru_maxrss: started straight from the "
+            "Python harness, every program would count at least the harness's size. The "
+            "resident memory by kind is sampled from /proc/<pid>/status every 0.25 s. The "
+            "recorder is stopped for these rounds: a monitor held at 1 ms latency makes the "
+            "sink ask every player for data each millisecond, which multiplied the CPU time "
+            "of all of them.",
             "- Aubade: a copy of the built binary in a temporary folder with a list.txt naming "
             "the test file on all seven weekdays (CR LF), started with the working folder `/`, "
             "so it plays today's entry and closes itself after it. Peers: "

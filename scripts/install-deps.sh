@@ -17,7 +17,7 @@ packages=(
   desktop-file-utils imagemagick
   clang libclang-rt-dev
 )
-[ "${1:-}" = "--bench" ] && packages+=(mpv libbenchmark-dev hyperfine)
+[ "${1:-}" = "--bench" ] && packages+=(mpv libbenchmark-dev hyperfine gstreamer1.0-plugins-base-apps)
 
 missing=()
 for p in "${packages[@]}"; do

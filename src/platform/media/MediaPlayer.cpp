@@ -113,8 +113,11 @@ void TMediaPlayer::Close() {
 
 void TMediaPlayer::Play() {
   RequireDevice();
+  StartPlay(TakeNotifyFlag(true));
+}
+
+void TMediaPlayer::StartPlay(bool notify) {
   if (device_->PositionMs() == device_->LengthMs()) device_->Seek(0);  // auto-rewind
-  const bool notify = TakeNotifyFlag(true);
   CutPlayShort(TMPNotifyValue::nvSuperseded);
   device_->Play();
   play_notice_owed_ = notify;
@@ -176,10 +179,9 @@ void TMediaPlayer::PauseOrResume() {
     device_->Pause();
   } else if (mode == static_cast<int>(DeviceMode::Paused)) {
     const bool notify = TakeNotifyFlag(true);
+    // A device that cannot resume is played from where it stands instead.
     if (!device_->Resume()) {
-      notify_value_ = notify;
-      notify_pending_ = true;
-      Play();
+      StartPlay(notify);
       return;
     }
     play_notice_owed_ = notify;

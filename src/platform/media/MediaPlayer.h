@@ -71,6 +71,8 @@ class TMediaPlayer : public QWidget, public TObject {
   void PostNotice(TMPNotifyValue kind);
   void DeliverNotice(TMPNotifyValue kind);
   void DevicePlayEnded(std::uint64_t generation, PlayEnd end);
+  // Starts the device playing; `notify`: this play owes a notice when it ends.
+  void StartPlay(bool notify);
   void PauseOrResume();
   void RunButton(TMPBtnType button);
   void SetButtonStates(bool play, bool pause, bool stop);

@@ -1,9 +1,11 @@
 // Today's song at start-up: make sure list.txt exists, take today's entry,
 // and start playing it.
 #include "app/Form1.h"
+#include "app/Mainform.h"
 #include "platform/core/Application.h"
 #include "platform/core/Files.h"
 #include "platform/core/Services.h"
+#include "platform/media/SoundOutput.h"
 
 void TForm1::PlayTodaysSong() {
   const std::string list_path = ListFilePath();
@@ -25,6 +27,9 @@ void TForm1::PlayTodaysSong() {
   Timer1->SetEnabled(true);
   MediaPlayer1->SetEnabled(true);
   MediaPlayer1->SetFileName(Edit2->Text());
+  // At log-on the sound server may still be starting: the song waits for it
+  // rather than play unheard.
+  if (InStartupMode()) platform::AwaitSoundServerAtNextOpen();
   MediaPlayer1->Open();
   MediaPlayer1->Play();
   ListBox1->Add(Edit2->Text());

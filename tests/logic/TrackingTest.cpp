@@ -2,6 +2,8 @@
 // track: close in start-up mode, next entry when looping, stop otherwise.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/Mainform.h"
 #include "support/ProgramHarness.h"
 
@@ -203,6 +205,65 @@ TEST_F(TrackingTest, OwnFolderStaysOpenAtTheEnd) {
   StartWith(2000);
   for (int i = 0; i < 4; ++i) Second();
   EXPECT_FALSE(program_.Form().IsClosed());
+}
+
+// A play that stands still without a word from the engine counts as played
+// out after ten seconds: a morning run closes, a loop moves on, a one-off
+// play stops. A pause of any length is no stall.
+TEST_F(TrackingTest, PlayThatStandsStillEndsAfterTenSeconds) {
+  struct Case {
+    const char* name;
+    bool startup_mode;
+    bool looping;
+  };
+  for (const Case& c : {Case{"morning run", true, false}, Case{"loop", false, true},
+                        Case{"one-off", false, false}}) {
+    ProgramHarness program;
+    const std::string song = program.AddMedia("song.wav", 60000);
+    program.media->files[song].stalls_at_ms = 3000;
+    const std::string next = program.AddMedia("next.wav", 60000);
+    program.WriteFile("list.txt", Week(song));
+    if (c.startup_mode) program.start_dir = "/usr/share";
+    program.Start();
+    if (c.looping) {
+      program.picks = {{song, next}};
+      program.Click(program.Form().SpeedButton15);  // the load plays the first entry
+      Looping = true;
+    }
+    const auto seconds_until_end = [&] {
+      for (int second = 1; second <= 30; ++second) {
+        program.AdvanceMs(1000);
+        program.Tick();
+        if (program.Form().IsClosed() || program.Form().MediaPlayer1->FileName() == next ||
+            program.media->log.back() == "stop")
+          return second;
+      }
+      return -1;
+    };
+    const int ended = seconds_until_end();
+    // Three seconds of play, then ten standing still, then the tick that finds the end.
+    EXPECT_GE(ended, 13) << c.name;
+    EXPECT_LE(ended, 14) << c.name;
+    EXPECT_NE(std::find(program.media->log.begin(), program.media->log.end(), "give up"),
+              program.media->log.end())
+        << c.name;
+  }
+}
+
+TEST_F(TrackingTest, PausedOrStoppedPlayIsNoStall) {
+  StartWith(60000);
+  auto& player = *program_.Form().MediaPlayer1;
+  player.ClickButton(platform::TMPBtnType::btPlay);
+  Second();
+  player.ClickButton(platform::TMPBtnType::btPause);
+  for (int i = 0; i < 15; ++i) Second();
+  player.ClickButton(platform::TMPBtnType::btPause);  // resumes
+  Second();
+  player.ClickButton(platform::TMPBtnType::btStop);
+  for (int i = 0; i < 15; ++i) Second();
+  const auto& log = program_.media->log;
+  EXPECT_EQ(std::find(log.begin(), log.end(), "give up"), log.end());
+  EXPECT_EQ(player.Position(), 2000);
 }
 
 }  // namespace

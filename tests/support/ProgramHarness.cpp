@@ -54,6 +54,8 @@ ProgramHarness::ProgramHarness() : folder_(MakeTempFolder()), saved_(platform::s
   s.new_media_device = platform::ScriptedDeviceFactory(media);
   s.open_mixer = platform::ScriptedMixerFactory(mixer);
   s.autostart_dir = [this] { return folder_ + "autostart"; };
+  s.user_data_dir = [this] { return folder_ + "data/aubade"; };
+  s.monotonic_ms = [this] { return media->clock_ms; };
   s.timers_driven_by_test = true;
   ResetUnitState();
 }

@@ -2,6 +2,7 @@
 // with GStreamer's command-line tool.
 #include "support/TestMedia.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QProcess>
@@ -126,6 +127,35 @@ bool WriteMp3(const std::string& path) {
                     "location=" + QString::fromStdString(path)});
 }
 
+namespace {
+
+// `duration_ms` of noise or a tone at 44100 Hz, stereo, as a CBR MP3 of `kbps`.
+bool WriteMp3Part(const std::string& path, bool noise, int duration_ms, int kbps) {
+  // Buffers of 441 samples: 10 ms each.
+  return GstLaunch({"audiotestsrc", noise ? "wave=white-noise" : "wave=sine",
+                    "num-buffers=" + QString::number(duration_ms / 10), "samplesperbuffer=441", "!",
+                    "audio/x-raw,rate=44100,channels=2", "!", "lamemp3enc", "target=bitrate",
+                    "cbr=true", "bitrate=" + QString::number(kbps), "!", "filesink",
+                    "location=" + QString::fromStdString(path)});
+}
+
+}  // namespace
+
+bool WriteJoinedMp3(const std::string& path, bool loud_part_first) {
+  const std::string loud = path + ".loud", quiet = path + ".quiet";
+  const bool made = WriteMp3Part(loud, true, kJoinedLoudMs, 320) &&
+                    WriteMp3Part(quiet, false, kJoinedMp3LengthMs - kJoinedLoudMs, 32);
+  if (made) {
+    std::vector<char> joined = ReadBytes(loud_part_first ? loud : quiet);
+    const std::vector<char> second = ReadBytes(loud_part_first ? quiet : loud);
+    joined.insert(joined.end(), second.begin(), second.end());
+    Save(path, joined);
+  }
+  std::remove(loud.c_str());
+  std::remove(quiet.c_str());
+  return made;
+}
+
 bool WriteEncodedTone(const std::string& path, const std::string& encoder, int duration_ms) {
   // Buffers of 441 samples at 22050 Hz: 20 ms each.
   const int buffers = std::max(1, duration_ms / 20);
@@ -154,9 +184,13 @@ bool RunEventsUntil(const std::function<bool()>& done, int timeout_ms) {
   QElapsedTimer clock;
   clock.start();
   while (!done() && clock.elapsed() < timeout_ms) {
-    QEventLoop loop;
-    QTimer::singleShot(10, &loop, &QEventLoop::quit);
-    loop.exec();
+    // Events are processed here rather than in a nested event loop: a program
+    // that closed itself has asked the application to quit, and from then on
+    // a new event loop returns at once without delivering anything.
+    QTimer wake;
+    wake.setSingleShot(true);
+    wake.start(10);
+    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
   }
   return done();
 }

@@ -30,6 +30,15 @@ bool WriteVideo(const std::string& path);
 bool WriteMp3(const std::string& path);
 inline constexpr int kMp3LengthMs = 2000;
 
+// Ten seconds of MP3 with no header that states its length, made of two CBR
+// files simply joined: three seconds of noise at 320 kb/s and seven of a tone
+// at 32 kb/s, the loud part first or last. A length reckoned from the first
+// frames is then far too short, or far too long. False when gst-launch-1.0
+// or the encoder is missing or failed.
+bool WriteJoinedMp3(const std::string& path, bool loud_part_first);
+inline constexpr int kJoinedMp3LengthMs = 10000;
+inline constexpr int kJoinedLoudMs = 3000;
+
 // A mono tone of `duration_ms` at 22050 Hz run through `encoder`, the
 // gst-launch-1.0 elements that make the file's format (e.g. "vorbisenc ! oggmux").
 // False when that tool or an element is missing or failed.

@@ -66,6 +66,8 @@ TEST(MissingParts, NoSoundServerCardOrMixerStillPlaysTodaysSongAndCloses) {
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   // No sound server answers, and ALSA knows no card: no output and no mixer.
   environment.insert("PULSE_SERVER", "unix:/nonexistent");
+  // None will come either: no waiting for a late one at this log-on.
+  environment.insert("AUBADE_SOUND_SERVER_WAIT_MS", "0");
   environment.insert("ALSA_CONFIG_PATH",
                      QString::fromStdString((folder.Path() / "no-cards.conf").string()));
   program.setProcessEnvironment(environment);

@@ -2,8 +2,11 @@
 // folder, a value is the desktop entry "<name>.desktop" in it.
 #include "platform/autostart/Registry.h"
 
+#include <unistd.h>
+
 #include <QFile>
 #include <QSaveFile>
+#include <QUtf8StringView>
 #include <filesystem>
 #include <system_error>
 
@@ -66,6 +69,42 @@ std::string EscapeExecValue(const std::string& command) {
   return escaped;
 }
 
+// The programs that start log-on entries (GLib's launcher, systemd's autostart
+// generator) each mishandle some characters that the Desktop Entry rules
+// allow in a quoted Exec: quotes, `$`, `` ` ``, `\\`, `%`, control characters,
+// bytes that are not UTF-8. A path free of them starts in every one of them.
+bool PlainForSessionRunners(const std::string& path) {
+  for (const char c : path) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte == 0x7f) return false;
+    if (c == '\'' || c == '"' || c == '$' || c == '`' || c == '\\' || c == '%') return false;
+  }
+  return QUtf8StringView(path).isValidUtf8();
+}
+
+// Points the plain-named link at `target`, replacing an older link by a
+// rename so that it is never missing. Anything else in its place is left
+// alone: the link is made only where nothing or a link of ours stands.
+bool RenewLink(const std::string& link, const std::string& target) {
+  std::error_code error;
+  fs::create_directories(fs::path(link).parent_path(), error);
+  const auto status = fs::symlink_status(link, error);
+  if (fs::exists(status) && !fs::is_symlink(status)) return false;
+  const std::string fresh = link + ".new-" + std::to_string(::getpid());
+  fs::remove(fresh, error);
+  if (::symlink(target.c_str(), fresh.c_str()) != 0) return false;
+  if (::rename(fresh.c_str(), link.c_str()) != 0) {
+    fs::remove(fresh, error);
+    return false;
+  }
+  return true;
+}
+
+void RemoveLink(const std::string& link) {
+  std::error_code error;
+  if (fs::is_symlink(fs::symlink_status(link, error))) fs::remove(link, error);
+}
+
 // Writes the text to the file by way of a temporary beside it, so that the
 // session never sees half an entry.
 bool WriteAtomically(const std::string& path, const std::string& text) {
@@ -103,13 +142,34 @@ bool TRegistry::OpenKey(const std::string& key, bool can_create) {
 
 void TRegistry::WriteString(const std::string& name, const std::string& data) {
   const bool plain_name = !name.empty() && name.find('/') == std::string::npos;
-  if (open_folder_.empty() || !plain_name ||
-      !WriteAtomically(open_folder_ + "/" + name + ".desktop", AutostartEntryText(data)))
+  const std::optional<std::string> started = ProgramToStart(data);
+  if (open_folder_.empty() || !plain_name || !started ||
+      !WriteAtomically(open_folder_ + "/" + name + ".desktop", AutostartEntryText(*started)))
     throw ERegistryException(Format("Failed to set data for '%s'", name));
+}
+
+// What the entry's Exec names for the program at `data`: the program itself,
+// or, where its path would trip a session runner, the plain-named link made
+// to point at it. An empty path (a disabled entry) takes the link away, so
+// that nothing is left that starts the program. Nothing when the link cannot
+// be made.
+std::optional<std::string> TRegistry::ProgramToStart(const std::string& data) {
+  const std::string link = ProgramLinkPath();
+  if (data.empty()) {
+    RemoveLink(link);
+    return data;
+  }
+  if (PlainForSessionRunners(data)) return data;
+  if (!RenewLink(link, data)) return std::nullopt;
+  return link;
 }
 
 void TRegistry::CloseKey() {
   open_folder_.clear();
+}
+
+std::string ProgramLinkPath() {
+  return services().user_data_dir() + "/aubade";
 }
 
 // Paths are bytes and pass into the entry as they are. A path that is not UTF-8

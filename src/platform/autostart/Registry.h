@@ -3,6 +3,7 @@
 // the user's autostart folder and a value is a desktop entry file in it.
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace platform {
@@ -21,15 +22,23 @@ class TRegistry {
   // missing; false when it cannot be opened or created, or for any other key.
   bool OpenKey(const std::string& key, bool can_create);
   // Writes the value as a log-on entry starting the program at `data`; empty
-  // data leaves a disabled entry that starts nothing. Throws
+  // data leaves a disabled entry that starts nothing. Where the program's path
+  // holds characters that session runners mishandle, the entry starts it by a
+  // plain-named link (ProgramLinkPath) made to point at it. Throws
   // ERegistryException("Failed to set data for '<name>'") when it cannot be written.
   void WriteString(const std::string& name, const std::string& data);
   void CloseKey();
 
  private:
+  static std::optional<std::string> ProgramToStart(const std::string& data);
+
   RootKey root_ = RootKey::CurrentUser;
   std::string open_folder_;  // empty while no key is open
 };
+
+// The link a log-on entry names when the program's own path will not do:
+// "aubade" in the program's folder of the user's data home.
+std::string ProgramLinkPath();
 
 // The desktop entry text that starts `program_path` at log-on, with the path
 // quoted and escaped by the Desktop Entry rules; empty path: a disabled entry.

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QWidget>
 #include <cerrno>
+#include <chrono>
 #include <ctime>
 #include <vector>
 
@@ -78,11 +79,27 @@ std::optional<std::vector<std::string>> PickFiles(const OpenFilesRequest& reques
   return picked;
 }
 
-std::string AutostartDir() {
-  const char* config = std::getenv("XDG_CONFIG_HOME");
-  if (config && *config == '/') return std::string(config) + "/autostart";
+std::int64_t MonotonicMs() {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(
+             std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
+
+// A folder of the XDG base directories: the variable when it holds an
+// absolute path, else the default under the home folder.
+std::string BaseDir(const char* variable, const char* default_under_home) {
+  const char* set = std::getenv(variable);
+  if (set && *set == '/') return set;
   const char* home = std::getenv("HOME");
-  return std::string(home ? home : "") + "/.config/autostart";
+  return std::string(home ? home : "") + "/" + default_under_home;
+}
+
+std::string AutostartDir() {
+  return BaseDir("XDG_CONFIG_HOME", ".config") + "/autostart";
+}
+
+std::string UserDataDir() {
+  return BaseDir("XDG_DATA_HOME", ".local/share") + "/aubade";
 }
 
 }  // namespace
@@ -97,6 +114,8 @@ Services ProductionServices() {
   s.new_media_device = NewGstDevice;
   s.open_mixer = OpenAlsaMixer;
   s.autostart_dir = AutostartDir;
+  s.user_data_dir = UserDataDir;
+  s.monotonic_ms = MonotonicMs;
   return s;
 }
 

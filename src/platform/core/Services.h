@@ -4,6 +4,7 @@
 // scripted devices) and runs the program as it is.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -48,6 +49,8 @@ struct Services {
   // The mixer of the given device number, or null when it cannot be opened.
   std::function<std::unique_ptr<Mixer>(int device)> open_mixer;
   std::function<std::string()> autostart_dir;  // where log-on entries live
+  std::function<std::string()> user_data_dir;  // the program's folder in the user's data home
+  std::function<std::int64_t()> monotonic_ms;  // a clock that only moves on
   // Tests deliver timer ticks themselves; the timers then only keep their state.
   bool timers_driven_by_test = false;
 };

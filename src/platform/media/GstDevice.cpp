@@ -69,6 +69,11 @@ std::int64_t NsToMs(gint64 ns) {
   return ns / static_cast<gint64>(GST_MSECOND);
 }
 
+struct LengthReading {
+  std::int64_t ms = -1;
+  bool exact = false;  // stated by the stream, not reckoned from its bitrate
+};
+
 // Waits until the pipeline reports ASYNC_DONE or an ERROR. Returns empty on
 // success, else the engine's text.
 std::string AwaitAsyncDone(GstBus* bus, gint64 deadline_us) {
@@ -187,6 +192,7 @@ class GstDevice final : public MediaDevice {
   bool Resume() override { return Play(); }
   bool Stop() override;
   bool Seek(std::int64_t position_ms) override;
+  void GiveUp() override;
 
  private:
   // Runs on whichever thread posts a message; OnBusMessage does the rest later.
@@ -199,7 +205,10 @@ class GstDevice final : public MediaDevice {
   void Close();
   std::unique_ptr<GstPipeline> Prerolled(const std::string& uri);
   void Configure(GstElement* playbin, const std::string& uri);
-  std::int64_t QueryLengthMs(int tries) const;
+  LengthReading ReadLength(int tries) const;
+  void LearnLength();
+  void FollowPositionPastLength();
+  std::int64_t EndLengthMs();
   bool AtEnd() const { return at_end_ || eos_.load(); }
   bool SeekTo(std::int64_t position_ms);
 
@@ -208,6 +217,7 @@ class GstDevice final : public MediaDevice {
   QObject mailbox_;
   // Set from streaming threads.
   std::atomic<bool> eos_{false};
+  std::atomic<bool> duration_changed_{false};
   std::atomic<std::uintptr_t> window_{0};
   // Counts opens and seeks: news from an earlier epoch no longer applies.
   std::atomic<std::uint64_t> epoch_{0};
@@ -218,7 +228,11 @@ class GstDevice final : public MediaDevice {
   bool play_active_ = false;  // a play runs (or is paused) and has not ended
   bool at_end_ = false;       // at the end without an EOS (a seek there, or a failure)
   bool failed_ = false;       // the engine reported an error while playing
+  // The length as far as the engine knows it: exact when the stream states
+  // it, else an estimate that follows what playing learns, until the end.
   std::int64_t length_ms_ = -1;
+  bool length_exact_ = false;
+  std::int64_t end_length_ms_ = -1;  // fixed once the end is reached
   std::int64_t last_position_ms_ = 0;
 
   // Declared last so that it is released first, while everything its sync
@@ -244,6 +258,9 @@ GstBusSyncReply GstDevice::OnSyncMessage(GstBus*, GstMessage* message, gpointer 
       return GST_BUS_PASS;  // also for the GUI thread's waits in Open and Seek
     case GST_MESSAGE_ASYNC_DONE:
       return GST_BUS_PASS;  // for the GUI thread's waits in Open and Seek
+    case GST_MESSAGE_DURATION_CHANGED:
+      self->duration_changed_ = true;  // asked again at the next length read
+      break;
     default:
       break;
   }
@@ -314,7 +331,9 @@ void GstDevice::Open(const std::string& path, std::uintptr_t video_window) {
   gint videos = 0;
   g_object_get(pipeline_->Element(), "n-video", &videos, nullptr);
   has_video_ = videos > 0;
-  length_ms_ = QueryLengthMs(kLengthTries);
+  const LengthReading length = ReadLength(kLengthTries);
+  length_ms_ = length.ms;
+  length_exact_ = length.exact;
   mode_ = DeviceMode::Stopped;
 }
 
@@ -347,20 +366,71 @@ void GstDevice::Close() {
   at_end_ = false;
   failed_ = false;
   eos_ = false;
+  duration_changed_ = false;
   length_ms_ = -1;
+  length_exact_ = false;
+  end_length_ms_ = -1;
   last_position_ms_ = 0;
 }
 
-std::int64_t GstDevice::QueryLengthMs(int tries) const {
+// The pipeline's duration where it knows one, else the parser's estimate from
+// the bytes and the frames seen so far; -1 when neither is known. A duration
+// known right after the preroll is one the stream states (a header, an index,
+// the size of raw samples) and exact; a parser that must reckon the length
+// from the bitrate (an MP3 without a header) answers only after more frames.
+LengthReading GstDevice::ReadLength(int tries) const {
   GstElement* playbin = pipeline_->Element();
   for (int attempt = 1;; ++attempt) {
     gint64 ns = -1;
-    if (gst_element_query_duration(playbin, GST_FORMAT_TIME, &ns) && ns >= 0) return NsToMs(ns);
+    if (gst_element_query_duration(playbin, GST_FORMAT_TIME, &ns) && ns >= 0)
+      return {NsToMs(ns), true};
     ns = EstimateLengthNs(playbin);
-    if (ns >= 0) return NsToMs(ns);
-    if (attempt >= tries) return -1;
+    if (ns >= 0) return {NsToMs(ns), false};
+    if (attempt >= tries) return {-1, false};
     g_usleep(kLengthRetryUs);
   }
+}
+
+// An estimated length is asked again when the engine says it changed, and
+// never left below what has already played.
+void GstDevice::LearnLength() {
+  if (length_exact_ && length_ms_ >= 0) return;
+  if (length_ms_ < 0 || duration_changed_.exchange(false)) {
+    const LengthReading length = ReadLength(1);
+    // Learnt while playing, a duration is the parser's reckoning: still an estimate.
+    if (length.ms >= 0) length_ms_ = std::max(length.ms, last_position_ms_ + 1);
+  }
+}
+
+// Playing on past the length known so far: the file is longer than reckoned.
+// Only the engine's end of stream ends it, so the length moves ahead of the
+// position. An exact length is passed only in the instant before that end.
+void GstDevice::FollowPositionPastLength() {
+  if (length_ms_ < 0 || last_position_ms_ < length_ms_) return;
+  if (length_exact_) {
+    last_position_ms_ = length_ms_ - 1;
+    return;
+  }
+  const LengthReading length = ReadLength(1);
+  length_ms_ = std::max(length.ms, last_position_ms_ + 1);
+}
+
+// The length once the end is reached. At the engine's end of stream that is
+// where the stream really stopped, which an estimate only approached; it is
+// the file's exact length from then on.
+std::int64_t GstDevice::EndLengthMs() {
+  if (end_length_ms_ >= 0) return end_length_ms_;
+  std::int64_t end = std::max<std::int64_t>(length_ms_, 0);
+  if (eos_ && !failed_ && !length_exact_) {
+    gint64 ns = -1;
+    if (gst_element_query_position(pipeline_->Element(), GST_FORMAT_TIME, &ns) && ns >= 0)
+      last_position_ms_ = std::max(last_position_ms_, NsToMs(ns));
+    end = last_position_ms_;
+    length_ms_ = end;
+    length_exact_ = true;
+  }
+  end_length_ms_ = end;
+  return end;
 }
 
 bool GstDevice::SetVideoWindow(std::uintptr_t video_window) {
@@ -375,19 +445,23 @@ bool GstDevice::SetVideoWindow(std::uintptr_t video_window) {
 
 std::int64_t GstDevice::LengthMs() {
   if (!pipeline_) return 0;
-  if (length_ms_ < 0) length_ms_ = QueryLengthMs(1);
+  if (AtEnd()) return EndLengthMs();
+  LearnLength();
   return std::max<std::int64_t>(length_ms_, 0);
 }
 
+// Equals the length only at the end: the engine's end of stream, a seek to
+// an exact end, or a play that failed or stood still.
 std::int64_t GstDevice::PositionMs() {
   if (!pipeline_) return 0;
-  if (AtEnd()) return LengthMs();
+  if (AtEnd()) return EndLengthMs();
   gint64 ns = -1;
   if (gst_element_query_position(pipeline_->Element(), GST_FORMAT_TIME, &ns) && ns >= 0) {
     last_position_ms_ = NsToMs(ns);
   }
-  const std::int64_t length = LengthMs();
-  return length > 0 ? std::min(last_position_ms_, length) : last_position_ms_;
+  LearnLength();
+  FollowPositionPastLength();
+  return last_position_ms_;
 }
 
 DeviceMode GstDevice::Mode() {
@@ -443,6 +517,8 @@ bool GstDevice::SeekTo(std::int64_t position_ms) {
   DrainBus(pipeline_->Bus());
   ++epoch_;
   eos_ = false;
+  at_end_ = false;
+  end_length_ms_ = -1;
   if (!gst_element_seek_simple(
           playbin, GST_FORMAT_TIME,
           static_cast<GstSeekFlags>(GST_SEEK_FLAG_FLUSH | GST_SEEK_FLAG_ACCURATE),
@@ -453,9 +529,24 @@ bool GstDevice::SeekTo(std::int64_t position_ms) {
   if (!AwaitAsyncDone(pipeline_->Bus(), deadline).empty()) return false;
   if (!AwaitSettledState(playbin, deadline)) return false;
   last_position_ms_ = position_ms;
+  // Only an exact length is an end to seek to; past an estimate the engine
+  // itself finds the end when it plays on.
   const std::int64_t length = LengthMs();
-  at_end_ = length > 0 && position_ms >= length;
+  at_end_ = length_exact_ && length > 0 && position_ms >= length;
   return true;
+}
+
+// Playback stands still without a word from the engine: nothing more will
+// come of it, so it counts as played out, as a failed play does.
+void GstDevice::GiveUp() {
+  if (!pipeline_) return;
+  gst_element_set_state(pipeline_->Element(), GST_STATE_PAUSED);  // no wait: it may be stuck
+  ++epoch_;                                                       // its late news no longer applies
+  play_active_ = false;
+  mode_ = DeviceMode::Stopped;
+  failed_ = true;
+  at_end_ = true;
+  end_length_ms_ = -1;
 }
 
 std::unique_ptr<MediaDevice> NewGstDevice() {

@@ -1,6 +1,8 @@
-// Sink choice. The audio output is tried once per process, by bringing one
-// candidate to READY (which is where a sink connects to its server or opens its
-// device), and remembered; later opens only create the element, which is cheap.
+// Sink choice. An audio output is tried by bringing one candidate to READY
+// (which is where a sink connects to its server or opens its device). The sound
+// server, once found, is remembered, and later opens only create the element,
+// which is cheap; the card or the silent sink is only a stand-in, tried again
+// at every open.
 // The video output is left to playbin, which makes an autovideosink only when a
 // file really has video, so that opening a song never pays for probing X. (An
 // autovideosink handed to playbin up front would be probed on every open.)
@@ -11,6 +13,8 @@
 #include <initializer_list>
 #include <mutex>
 #include <string>
+
+#include "platform/media/SoundOutput.h"
 
 namespace platform {
 
@@ -71,11 +75,80 @@ GstElementRef NewSink(const char* factory) {
 
 namespace {
 
+constexpr const char* kServerSink = "pulsesink";  // PulseAudio, or PipeWire's PulseAudio service
+constexpr const char* kCardSink = "alsasink";
+// How long the first open at log-on waits for a sound server that is
+// installed but not up yet, and how often it looks.
+constexpr int kServerWaitMs = 30'000;
+constexpr int kServerLookIntervalMs = 250;
+constexpr const char* kServerWaitVariable = "AUBADE_SOUND_SERVER_WAIT_MS";
+
 std::mutex audio_mutex;
-const char* audio_factory = nullptr;  // the output found, once looked for
+const char* audio_factory = nullptr;  // the output found last, once looked for
+bool await_server = false;            // the next look may wait for a late server
 
 const char* FindAudioOutput() {
-  return FirstThatOpens({"pulsesink", "alsasink"});
+  return FirstThatOpens({kServerSink, kCardSink});
+}
+
+bool IsServer(const char* factory) {
+  return factory && std::strcmp(factory, kServerSink) == 0;
+}
+
+// A sound server is expected on this machine when one is installed: then the
+// card must not be taken directly, or the server could not have it later.
+bool SoundServerInstalled() {
+  for (const char* program : {"pipewire-pulse", "pulseaudio"}) {
+    const GCharsRef found(g_find_program_in_path(program));
+    if (found) return true;
+  }
+  return false;
+}
+
+int ServerWaitMs() {
+  const char* text = std::getenv(kServerWaitVariable);
+  if (!text || !*text) return kServerWaitMs;
+  char* end = nullptr;
+  const long ms = std::strtol(text, &end, 10);
+  return *end == '\0' && ms >= 0 && ms <= 10 * kServerWaitMs ? static_cast<int>(ms) : kServerWaitMs;
+}
+
+// Looks for the sound server until it answers or the bound has passed.
+void WaitForSoundServer() {
+  if (!SoundServerInstalled()) return;
+  const gint64 deadline = g_get_monotonic_time() + gint64{ServerWaitMs()} * 1000;
+  while (!OpensAtReady(kServerSink)) {
+    if (g_get_monotonic_time() >= deadline) return;
+    g_usleep(kServerLookIntervalMs * 1000);
+  }
+}
+
+// Takes the one-time permission to wait, if it was given.
+bool TakeServerWait() {
+  const std::lock_guard<std::mutex> lock(audio_mutex);
+  const bool wait = await_server;
+  await_server = false;
+  return wait;
+}
+
+void Remember(const char* factory) {
+  const std::lock_guard<std::mutex> lock(audio_mutex);
+  audio_factory = factory;
+}
+
+// The output for an open: the sound server once found is kept; anything less
+// is looked for again, so that a server that came up since is used and the
+// silent sink never sticks while a real output exists.
+const char* AudioOutputForOpen() {
+  const bool may_wait = TakeServerWait();  // this open's alone, used or not
+  {
+    const std::lock_guard<std::mutex> lock(audio_mutex);
+    if (IsServer(audio_factory)) return audio_factory;
+  }
+  if (may_wait) WaitForSoundServer();
+  const char* found = FindAudioOutput();
+  Remember(found);
+  return found;
 }
 
 }  // namespace
@@ -84,6 +157,11 @@ const char* ChooseAudioSink() {
   const std::lock_guard<std::mutex> lock(audio_mutex);
   if (!audio_factory) audio_factory = FindAudioOutput();
   return audio_factory;
+}
+
+void AwaitSoundServerAtNextOpen() {
+  const std::lock_guard<std::mutex> lock(audio_mutex);
+  await_server = true;
 }
 
 bool RefindAudioSink() {
@@ -95,7 +173,7 @@ bool RefindAudioSink() {
 }
 
 GstElementRef NewAudioSink() {
-  return NewSink(ChooseAudioSink());
+  return NewSink(AudioOutputForOpen());
 }
 
 GstElementRef NewVideoSink() {

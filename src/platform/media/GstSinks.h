@@ -6,9 +6,10 @@
 
 namespace platform {
 
-// A fresh audio sink of the kind this process found working: pulsesink when a
-// sound server answers, else alsasink when the sound card opens, else a fakesink
-// that still keeps time so that playback lasts as long and ends with EOS.
+// A fresh audio sink for an open: pulsesink when a sound server answers, else
+// alsasink when the sound card opens, else a fakesink that still keeps time so
+// that playback lasts as long and ends with EOS. The sound server, once found,
+// is kept; the card or the silent sink is looked for again at every open.
 GstElementRef NewAudioSink();
 
 // Finds the audio output anew, for the sinks made from now on: the one found
@@ -16,8 +17,8 @@ GstElementRef NewAudioSink();
 // kind of output was found.
 bool RefindAudioSink();
 
-// The factory NewAudioSink makes, tried the first time it is asked for (from
-// any thread) and the same for the rest of the process.
+// Looks for the audio output the first time it is asked for (from any thread,
+// the early start's among them) and returns the factory found.
 const char* ChooseAudioSink();
 
 // The video sink to give playbin: a clocked fakesink when there is no display,

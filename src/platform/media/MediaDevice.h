@@ -36,8 +36,10 @@ class MediaDevice {
   // Moves the video into the native window; false when that failed.
   virtual bool SetVideoWindow(std::uintptr_t video_window) = 0;
 
+  // The length as far as it is known; it may grow while playing when the
+  // media states none, and is exact once the end is reached.
   virtual std::int64_t LengthMs() = 0;
-  // At the end of the media this equals LengthMs() exactly.
+  // Equals LengthMs() at the end of the media, and only there.
   virtual std::int64_t PositionMs() = 0;
   virtual DeviceMode Mode() = 0;
 
@@ -47,6 +49,9 @@ class MediaDevice {
   virtual bool Resume() = 0;
   virtual bool Stop() = 0;                          // the position stays where it is
   virtual bool Seek(std::int64_t position_ms) = 0;  // stopped afterwards
+  // Playback stood still: the device stops and counts as played out, its
+  // position at its length, as after a failure. No end is reported for it.
+  virtual void GiveUp() = 0;
 
   // Called on the GUI thread, later, when playback ran to the end or failed.
   // Not called for a device that has been destroyed.

@@ -95,6 +95,7 @@ void TMediaPlayer::Open() {
   const std::uint64_t generation = ++generation_;
   device->on_play_end = [this, generation](PlayEnd end) { DevicePlayEnded(generation, end); };
   device_ = std::move(device);
+  stall_watch_.Reset();
   can_play_ = device_->CanPlay();
   SetStatesAfterOpen();
   if (notify) PostNotice(TMPNotifyValue::nvSuccessful);
@@ -119,6 +120,7 @@ void TMediaPlayer::Play() {
 void TMediaPlayer::StartPlay(bool notify) {
   if (device_->PositionMs() == device_->LengthMs()) device_->Seek(0);  // auto-rewind
   CutPlayShort(TMPNotifyValue::nvSuperseded);
+  stall_watch_.Reset();
   device_->Play();
   play_notice_owed_ = notify;
 }
@@ -136,11 +138,25 @@ void TMediaPlayer::SetPosition(std::int64_t position) {
   const bool notify = TakeNotifyFlag(false);
   CutPlayShort(TMPNotifyValue::nvAborted);
   device_->Seek(position);
+  stall_watch_.Reset();
   if (notify) PostNotice(TMPNotifyValue::nvSuccessful);
 }
 
-std::int64_t TMediaPlayer::Position() const {
-  return device_ ? device_->PositionMs() : 0;
+std::int64_t TMediaPlayer::Position() {
+  if (!device_) return 0;
+  const std::int64_t position = device_->PositionMs();
+  const bool playing = device_->Mode() == DeviceMode::Playing;
+  if (!stall_watch_.Stalled(playing, position, services().monotonic_ms())) return position;
+  GiveUpStalledPlay();
+  return device_->PositionMs();
+}
+
+void TMediaPlayer::GiveUpStalledPlay() {
+  stall_watch_.Reset();
+  device_->GiveUp();
+  if (!play_notice_owed_) return;
+  play_notice_owed_ = false;
+  PostNotice(TMPNotifyValue::nvFailure);
 }
 
 std::int64_t TMediaPlayer::Length() const {

@@ -13,6 +13,7 @@
 
 #include "platform/controls/Control.h"
 #include "platform/media/MediaDevice.h"
+#include "platform/media/StallWatch.h"
 
 namespace platform {
 
@@ -41,7 +42,9 @@ class TMediaPlayer : public QWidget, public TObject {
   void Play();
   void Stop();
   void SetPosition(std::int64_t position);  // a seek; the device stands stopped after it
-  std::int64_t Position() const;
+  // Each reading also watches for a play that stands still: one that has not
+  // moved for ten seconds counts as played out, as a failed one does.
+  std::int64_t Position();
   std::int64_t Length() const;
   int Mode() const;  // 0 to 6; 0 while no device is open
   void SetTimeFormat(int format) { time_format_ = format; }
@@ -73,6 +76,7 @@ class TMediaPlayer : public QWidget, public TObject {
   void DevicePlayEnded(std::uint64_t generation, PlayEnd end);
   // Starts the device playing; `notify`: this play owes a notice when it ends.
   void StartPlay(bool notify);
+  void GiveUpStalledPlay();
   void PauseOrResume();
   void RunButton(TMPBtnType button);
   void SetButtonStates(bool play, bool pause, bool stop);
@@ -88,6 +92,7 @@ class TMediaPlayer : public QWidget, public TObject {
   bool notify_value_ = false;
   bool notify_pending_ = false;
   bool play_notice_owed_ = false;  // the running play asked for a notice
+  StallWatch stall_watch_;
   TMPNotifyValue last_notice_ = TMPNotifyValue::nvSuccessful;
   std::array<bool, 3> auto_enabled_{false, false, false};
   int focused_button_ = 0;

@@ -10,6 +10,7 @@
 namespace platform {
 
 void ScriptedMedia::Advance(std::int64_t ms) {
+  clock_ms += ms;
   for (ScriptedDevice* device : std::vector<ScriptedDevice*>(live)) device->Advance(ms);
 }
 
@@ -74,10 +75,19 @@ bool ScriptedDevice::Seek(std::int64_t position_ms) {
 
 void ScriptedDevice::Advance(std::int64_t ms) {
   if (mode_ != DeviceMode::Playing) return;
-  position_ms_ = std::min(file_.length_ms, position_ms_ + ms);
+  const bool stalls = file_.stalls_at_ms >= 0 && position_ms_ <= file_.stalls_at_ms;
+  const std::int64_t stop_ms = stalls ? file_.stalls_at_ms : file_.length_ms;
+  position_ms_ = std::min(stop_ms, position_ms_ + ms);
+  if (stalls) return;
   if (position_ms_ < file_.length_ms) return;
   mode_ = DeviceMode::Stopped;
   ReportLater(PlayEnd::Reached);
+}
+
+void ScriptedDevice::GiveUp() {
+  media_->log.push_back("give up");
+  mode_ = DeviceMode::Stopped;
+  position_ms_ = file_.length_ms;
 }
 
 void ScriptedDevice::Fail() {

@@ -21,11 +21,13 @@ struct ScriptedMedia {
   struct File {
     std::int64_t length_ms = 0;
     bool has_video = false;
-    std::string open_error;  // non-empty: Open fails with this text
+    std::string open_error;          // non-empty: Open fails with this text
+    std::int64_t stalls_at_ms = -1;  // playback stands still here, without a word
   };
   std::map<std::string, File> files;
   std::vector<std::string> log;  // "open <path>", "play", "stop", "seek <ms>", "close", ...
   std::vector<ScriptedDevice*> live;
+  std::int64_t clock_ms = 0;  // the time the clock has run, for the player's own watch
 
   // Moves the clock on; a playing device that reaches its end stops there and
   // reports it later, through the event loop.
@@ -51,6 +53,7 @@ class ScriptedDevice : public MediaDevice {
   bool Resume() override;
   bool Stop() override;
   bool Seek(std::int64_t position_ms) override;
+  void GiveUp() override;
 
   const std::string& Path() const { return path_; }
   std::uintptr_t VideoWindow() const { return video_window_; }

@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# Runs a sound server of a test's own in the runtime folder given, with a null
+# sink "aubade_null" as the default output, until it is stopped (SIGTERM or
+# SIGINT). Prints "ready" once clients can play into the sink.
+#   sound-server.sh pulseaudio|pipewire RUNTIME_DIR
+# The socket is RUNTIME_DIR/pulse/native for both kinds, so a client needs only
+# XDG_RUNTIME_DIR=RUNTIME_DIR (or PULSE_SERVER=unix:RUNTIME_DIR/pulse/native).
+set -uo pipefail
+kind="$1"
+runtime="$2"
+mkdir -p "$runtime/pulse"
+chmod 700 "$runtime"
+export XDG_RUNTIME_DIR="$runtime" PULSE_RUNTIME_PATH="$runtime/pulse"
+export PULSE_SERVER="unix:$runtime/pulse/native"
+# PipeWire's own configuration and state stay in the runtime folder too.
+export XDG_CONFIG_HOME="$runtime/config" XDG_STATE_HOME="$runtime/state"
+export XDG_DATA_HOME="$runtime/data" HOME="${HOME:-$runtime}"
+
+pids=()
+stop() {
+  for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done
+  wait 2>/dev/null
+  exit 0
+}
+trap stop TERM INT EXIT
+
+case "$kind" in
+  pulseaudio)
+    pulseaudio -n --daemonize=no --exit-idle-time=-1 --disallow-exit \
+      --load="module-native-protocol-unix socket=$runtime/pulse/native auth-anonymous=1" \
+      --load="module-null-sink sink_name=aubade_null" \
+      --load="module-always-sink" >"$runtime/pulseaudio.log" 2>&1 &
+    pids+=($!)
+    ;;
+  pipewire)
+    # WirePlumber needs a session bus; the bus lives as long as the servers.
+    dbus-run-session -- bash -c '
+      pipewire & wireplumber & pipewire-pulse & wait' >"$runtime/pipewire.log" 2>&1 &
+    pids+=($!)
+    ;;
+  *)
+    echo "unknown sound server: $kind" >&2
+    exit 2
+    ;;
+esac
+
+for _ in $(seq 200); do pactl info >/dev/null 2>&1 && break; sleep 0.05; done
+pactl info >/dev/null 2>&1 || { echo "the $kind server did not come up" >&2; exit 1; }
+if [ "$kind" = pipewire ]; then
+  pactl load-module module-null-sink sink_name=aubade_null >/dev/null
+fi
+for _ in $(seq 100); do pactl set-default-sink aubade_null >/dev/null 2>&1 && break; sleep 0.05; done
+echo ready
+while :; do sleep 1 & wait $!; done

@@ -1,0 +1,103 @@
+// Sound servers and sink recordings for the tests.
+#include "support/SoundServer.h"
+
+#include <QFile>
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+
+#include "support/TestMedia.h"
+
+const char* Name(SoundServerKind kind) {
+  return kind == SoundServerKind::PulseAudio ? "pulseaudio" : "pipewire";
+}
+
+SoundServer::SoundServer(SoundServerKind kind, std::string runtime_dir)
+    : kind_(kind), runtime_dir_(std::move(runtime_dir)) {}
+
+SoundServer::~SoundServer() {
+  if (process_.state() == QProcess::NotRunning) return;
+  process_.terminate();
+  if (!process_.waitForFinished(10000)) process_.kill();
+  process_.waitForFinished(5000);
+}
+
+QProcessEnvironment SoundServer::ClientEnvironment(const std::string& runtime_dir) {
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.remove("PULSE_SERVER");
+  environment.remove("PULSE_RUNTIME_PATH");
+  environment.insert("XDG_RUNTIME_DIR", QString::fromStdString(runtime_dir));
+  return environment;
+}
+
+bool SoundServer::Start() {
+  process_.setProcessEnvironment(ClientEnvironment(runtime_dir_));
+  process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  process_.start(AUBADE_SOURCE_DIR "/scripts/sound-server.sh",
+                 {Name(kind_), QString::fromStdString(runtime_dir_)});
+  if (!process_.waitForStarted(10000)) return false;
+  bool ready = false;
+  testmedia::RunEventsUntil(
+      [&] {
+        if (!ready && (process_.canReadLine() || process_.waitForReadyRead(50)))
+          ready = process_.readLine().startsWith("ready");
+        return ready || process_.state() == QProcess::NotRunning;
+      },
+      30000);
+  return ready;
+}
+
+std::string SoundServer::Pactl(const QStringList& arguments) const {
+  QProcess pactl;
+  pactl.setProcessEnvironment(ClientEnvironment(runtime_dir_));
+  pactl.start("pactl", arguments);
+  if (!pactl.waitForFinished(10000) || pactl.exitCode() != 0) return {};
+  return pactl.readAllStandardOutput().toStdString();
+}
+
+SinkRecording::SinkRecording(const SoundServer& server, std::string path) : path_(std::move(path)) {
+  process_.setProcessEnvironment(SoundServer::ClientEnvironment(server.RuntimeDir()));
+}
+
+SinkRecording::~SinkRecording() {
+  if (process_.state() == QProcess::NotRunning) return;
+  process_.kill();
+  process_.waitForFinished(5000);
+}
+
+bool SinkRecording::Start() {
+  process_.start("parec", {"--device=aubade_null.monitor", "--raw", "--format=s16le",
+                           "--rate=" + QString::number(kRate), "--channels=1", "--latency-msec=20",
+                           QString::fromStdString(path_)});
+  return process_.waitForStarted(10000);
+}
+
+std::vector<short> SinkRecording::Stop() {
+  process_.terminate();
+  if (!process_.waitForFinished(5000)) process_.kill();
+  process_.waitForFinished(5000);
+  QFile file(QString::fromStdString(path_));
+  std::vector<short> samples;
+  if (!file.open(QIODevice::ReadOnly)) return samples;
+  const QByteArray bytes = file.readAll();
+  samples.resize(static_cast<std::size_t>(bytes.size()) / sizeof(short));
+  std::memcpy(samples.data(), bytes.constData(), samples.size() * sizeof(short));
+  return samples;
+}
+
+SoundSpan MeasureSound(const std::vector<short>& samples) {
+  constexpr std::size_t kBlock = SinkRecording::kRate / 100;  // 10 ms
+  constexpr int kQuietLevel = 500;                            // of 32767
+  SoundSpan span;
+  for (std::size_t start = 0; start + kBlock <= samples.size(); start += kBlock) {
+    int peak = 0;
+    for (std::size_t i = start; i < start + kBlock; ++i)
+      peak = std::max(peak, std::abs(samples[i]));
+    if (peak < kQuietLevel) continue;
+    const int at_ms = static_cast<int>(start / kBlock) * 10;
+    span.sounding_ms += 10;
+    if (span.first_ms < 0) span.first_ms = at_ms;
+    span.last_end_ms = at_ms + 10;
+  }
+  return span;
+}

@@ -2,7 +2,7 @@
 // declares has a rule (asked of make itself, with nothing run).
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include <cstdio>
 #include <fstream>
 #include <regex>
 #include <set>
@@ -34,13 +34,26 @@ std::set<std::string> NamedTargets(const std::string& text) {
   return targets;
 }
 
+// What `make -n <target>` would run, one command a line; empty when make fails.
+std::string DryRun(const std::string& target) {
+  const std::string command = "make --no-print-directory -n -C '" + std::string(AUBADE_SOURCE_DIR) +
+                              "' " + target + " 2>&1";
+  std::string output;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return output;
+  char buffer[512];
+  while (fgets(buffer, sizeof buffer, pipe)) output += buffer;
+  return pclose(pipe) == 0 ? output : std::string();
+}
+
+// A declared target without a rule is "Nothing to be done" for make, and runs nothing.
 TEST(Makefile, EveryNamedTargetHasARule) {
   const std::set<std::string> targets = NamedTargets(MakefileText());
   ASSERT_TRUE(targets.count("fuzz") && targets.count("test-sanitize") && targets.count("run"));
   for (const std::string& target : targets) {
-    const std::string command = "make --no-print-directory -n -C '" +
-                                std::string(AUBADE_SOURCE_DIR) + "' " + target + " >/dev/null 2>&1";
-    EXPECT_EQ(std::system(command.c_str()), 0) << "make " << target << " has no rule";
+    const std::string commands = DryRun(target);
+    EXPECT_FALSE(commands.empty() || commands.find("Nothing to be done") != std::string::npos)
+        << "make " << target << " has no rule: " << commands;
   }
 }
 

@@ -74,7 +74,10 @@ class ListKillTest : public ::testing::TestWithParam<bool> {
     folder_ = pattern;
     path_ = folder_ + "/list.txt";
   }
-  void TearDown() override { std::system(("rm -rf '" + folder_ + "'").c_str()); }
+  void TearDown() override {
+    filecalls::refuse_unnamed_files = false;
+    std::system(("rm -rf '" + folder_ + "'").c_str());
+  }
 
   // Kills a fresh writer after `delay`; returns what list.txt holds afterwards.
   std::optional<std::string> KillWriterAfter(std::chrono::microseconds delay, const Lines& first,
@@ -158,7 +161,6 @@ TEST_P(ListKillTest, KilledRewriteLeavesTheOldOrTheNewListWhole) {
   }
   listfile::Rewrite(path_, listA);
   EXPECT_EQ(Leftovers(), 0);
-  filecalls::refuse_unnamed_files = false;
   std::cout << "[   info   ] " << (unnamed ? "unnamed" : "named") << " new files: " << rounds
             << " kills within 0.." << longest.count() << " us (one rewrite " << oneRewrite.count()
             << " us): " << kept << " kept the old list, " << replaced << " held the new one, "

@@ -25,9 +25,19 @@ run: build
 test: build
 	@bash scripts/run-tests.sh $(BUILD)
 
+# The unit and logic tests again, built with AddressSanitizer and UndefinedBehaviorSanitizer.
+test-sanitize: deps
+	@cmake --preset asan >/dev/null
+	@cmake --build --preset asan
+	@ctest --preset asan </dev/null
+
 bench: build
 	@bash scripts/install-deps.sh --bench
 	@bash bench/run.sh $(BUILD)
+
+# Each fuzzer for a while on a copy of its seed corpus (AUBADE_FUZZ_SECONDS, default 30).
+fuzz: deps
+	@bash scripts/run-robustness.sh build-fuzz
 
 install: build
 	@cmake --install $(BUILD) --prefix $(PREFIX)

@@ -9,6 +9,7 @@
 #include "app/Mainform.h"
 #include "platform/core/Exception.h"
 #include "support/ProgramHarness.h"
+#include "support/TestMedia.h"
 
 namespace {
 
@@ -138,6 +139,21 @@ TEST(TodaysSong, UnreadableListIsAnErrorAndStartUpGoesOn) {
   EXPECT_EQ(program.Form().ProgressBar1->Position(), 0);
   EXPECT_EQ(platform::Application->MainForm(), Form1);
   EXPECT_EQ(program.Form().width(), 488);
+}
+
+// A FIFO named list.txt counts as missing, and no file operation waits on
+// it: the start goes on as for a list that cannot be created.
+TEST(TodaysSong, ListThatIsAFifoIsLeftAloneAndStartUpGoesOn) {
+  ProgramHarness program;
+  ASSERT_EQ(mkfifo(program.ListPath().c_str(), 0644), 0);
+  {
+    const testmedia::Watchdog watchdog("the start with a FIFO for list.txt", 60000);
+    program.Start();
+  }
+  ASSERT_EQ(program.boxes.size(), 1u);
+  EXPECT_EQ(program.boxes[0].text, "The song of today is lost!");
+  struct stat info {};
+  EXPECT_TRUE(stat(program.ListPath().c_str(), &info) == 0 && S_ISFIFO(info.st_mode));
 }
 
 TEST(TodaysSong, UnplayableFileShowsTheEnginesText) {

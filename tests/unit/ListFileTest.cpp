@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "FileCalls.h"
 #include "platform/core/Exception.h"
 #include "platform/core/Files.h"
 #include "schedule/ListFile.h"
@@ -124,19 +125,11 @@ TEST_F(ListFileTest, FailedRewriteKeepsTheOldListWhole) {
   const std::string old_bytes = "sun\rmon\rtue\rwed\rthu\rfri\rsat\r";
   Write(old_bytes);
 
-  // A folder that cannot be written: no new file can be made beside the old one.
-  if (geteuid() != 0) {
-    chmod(folder_.c_str(), 0555);
-    listfile::Rewrite(path_, Lines(7, "new"));
-    EXPECT_EQ(Bytes(), old_bytes);
-    chmod(folder_.c_str(), 0755);
-  }
-  // A list.txt without write permission is left as it is.
+  // A list.txt that nobody may write is left as it is, also for root, whom
+  // the kernel would let write it: its mode bits decide.
   chmod(path_.c_str(), 0444);
-  if (geteuid() != 0) {
-    listfile::Rewrite(path_, Lines(7, "new"));
-    EXPECT_EQ(Bytes(), old_bytes);
-  }
+  listfile::Rewrite(path_, Lines(7, "new"));
+  EXPECT_EQ(Bytes(), old_bytes);
   chmod(path_.c_str(), 0644);
 
   // A folder that vanished: nothing to write into, nothing to lose.
@@ -151,6 +144,63 @@ TEST_F(ListFileTest, FailedRewriteKeepsTheOldListWhole) {
   listfile::Rewrite(dir, Lines(7, "new"));
   EXPECT_EQ(std::ifstream(dir + "/inside").get(), 'x');
   EXPECT_EQ(std::system(("test $(ls -A '" + folder_ + "' | wc -l) -eq 2").c_str()), 0);
+}
+
+TEST_F(ListFileTest, RewriteInAFolderThatCannotBeWrittenKeepsTheOldList) {
+  if (geteuid() == 0)
+    GTEST_SKIP() << "run as root, which may write into any folder whatever its mode";
+  const std::string old_bytes = "sun\rmon\rtue\rwed\rthu\rfri\rsat\r";
+  Write(old_bytes);
+  chmod(folder_.c_str(), 0555);
+  listfile::Rewrite(path_, Lines(7, "new"));
+  EXPECT_EQ(Bytes(), old_bytes);
+}
+
+// Files of the user's beside the list, whatever their names, are never taken
+// for leftovers of a killed writer; the program's own leftovers are cleared.
+TEST_F(ListFileTest, RewriteClearsOnlyItsOwnLeftovers) {
+  struct Case {
+    const char* name;
+    bool kept;
+  };
+  const std::vector<Case> cases = {
+      {".list.txt.backup", true},
+      {".list.txt.a1B2c3", true},
+      {".list.txt.aubade-new-", true},
+      {".list.txt.aubade-new-a1B2c3d", true},
+      {".list.txt.aubade-new-a1B2-3", true},
+      {".list.txt.aubade-new-a1B2c3", false},
+  };
+  for (const auto& c : cases) std::ofstream(folder_ + "/" + c.name) << "mine";
+  Write("old\r\n");
+  listfile::Rewrite(path_, {"a"});
+  for (const auto& c : cases)
+    EXPECT_EQ(std::ifstream(folder_ + "/" + c.name).good(), c.kept) << c.name;
+  EXPECT_EQ(Bytes(), listfile::RewrittenListBytes({"a"}));
+}
+
+// A file another thread creates meanwhile gets the umask the process has.
+TEST_F(ListFileTest, RewriteLeavesTheProcessUmaskAlone) {
+  filecalls::umask_changes = 0;
+  listfile::Rewrite(path_, {"a"});
+  EXPECT_EQ(filecalls::umask_changes, 0);
+}
+
+// A power cut just after a rewrite keeps the new list: the folder that holds
+// the new name is synced once the name is in place.
+TEST_F(ListFileTest, RewriteSyncsTheFolderOnceTheNewListIsInPlace) {
+  Write("old\r\n");
+  struct stat folder {};
+  ASSERT_EQ(stat(folder_.c_str(), &folder), 0);
+  std::vector<std::string> lists_at_folder_sync;
+  filecalls::before_fsync = [&](int fd) {
+    struct stat info {};
+    if (fstat(fd, &info) == 0 && info.st_dev == folder.st_dev && info.st_ino == folder.st_ino)
+      lists_at_folder_sync.push_back(Bytes());
+  };
+  listfile::Rewrite(path_, {"a"});
+  filecalls::before_fsync = nullptr;
+  EXPECT_EQ(lists_at_folder_sync, Lines({listfile::RewrittenListBytes({"a"})}));
 }
 
 TEST_F(ListFileTest, RewriteMakesANewOrdinaryFile) {

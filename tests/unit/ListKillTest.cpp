@@ -20,6 +20,7 @@
 #include <thread>
 #include <vector>
 
+#include "FileCalls.h"
 #include "schedule/ListFile.h"
 
 namespace {
@@ -65,7 +66,7 @@ std::vector<std::string> Entries(const std::string& folder) {
   }
 }
 
-class ListKillTest : public ::testing::Test {
+class ListKillTest : public ::testing::TestWithParam<bool> {
  protected:
   void SetUp() override {
     char pattern[] = "/tmp/aubade-kill-XXXXXX";
@@ -73,7 +74,10 @@ class ListKillTest : public ::testing::Test {
     folder_ = pattern;
     path_ = folder_ + "/list.txt";
   }
-  void TearDown() override { std::system(("rm -rf '" + folder_ + "'").c_str()); }
+  void TearDown() override {
+    filecalls::refuse_unnamed_files = false;
+    std::system(("rm -rf '" + folder_ + "'").c_str());
+  }
 
   // Kills a fresh writer after `delay`; returns what list.txt holds afterwards.
   std::optional<std::string> KillWriterAfter(std::chrono::microseconds delay, const Lines& first,
@@ -105,7 +109,11 @@ class ListKillTest : public ::testing::Test {
   std::string path_;
 };
 
-TEST_F(ListKillTest, KilledRewriteLeavesTheOldOrTheNewListWhole) {
+// Kills writers at random moments, from before a writer starts to well
+// after its first rewrite would end, and checks what each kill left.
+TEST_P(ListKillTest, KilledRewriteLeavesTheOldOrTheNewListWhole) {
+  const bool unnamed = GetParam();
+  filecalls::refuse_unnamed_files = !unnamed;
   constexpr int kRounds = 300;
   constexpr auto kTimeBudget = std::chrono::seconds(15);
   // Two lists of different lengths, so a file cut short or mixed never passes.
@@ -114,17 +122,18 @@ TEST_F(ListKillTest, KilledRewriteLeavesTheOldOrTheNewListWhole) {
   const std::string bytesA = listfile::RewrittenListBytes(listA);
   const std::string bytesB = listfile::RewrittenListBytes(listB);
 
-  // How long one rewrite takes here sets the range of kill moments: from
-  // before the writer starts to well after its first rewrite would end.
+  // How long one rewrite takes here sets the range of kill moments. On a
+  // loaded machine a rewrite (and a writer's start) takes longer than it
+  // measured: while no kill has yet come after a whole rewrite, the range
+  // keeps growing.
   listfile::Rewrite(path_, listB);
   const auto started = Clock::now();
   listfile::Rewrite(path_, listA);
   const auto oneRewrite =
       std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - started);
-  const auto longest =
-      std::clamp(2 * oneRewrite, std::chrono::microseconds(1000), std::chrono::microseconds(20000));
+  auto longest = std::max(3 * oneRewrite, std::chrono::microseconds(1000));
+  constexpr int kRoundsBeforeWidening = 20;
   std::mt19937 random(20240601);
-  std::uniform_int_distribution<long> delay(0, longest.count());
 
   int rounds = 0;
   int kept = 0;
@@ -132,10 +141,12 @@ TEST_F(ListKillTest, KilledRewriteLeavesTheOldOrTheNewListWhole) {
   int interrupted = 0;
   const auto deadline = Clock::now() + kTimeBudget;
   while (rounds < kRounds && Clock::now() < deadline) {
+    if (replaced == 0 && rounds > 0 && rounds % kRoundsBeforeWidening == 0) longest *= 2;
     // Even rounds change A into B, odd rounds B into A.
     const bool fromA = rounds % 2 == 0;
     const std::string& fromBytes = fromA ? bytesA : bytesB;
     if (BytesOf(path_) != fromBytes) listfile::Rewrite(path_, fromA ? listA : listB);
+    std::uniform_int_distribution<long> delay(0, longest.count());
     const auto bytes = KillWriterAfter(std::chrono::microseconds(delay(random)),
                                        fromA ? listB : listA, fromA ? listA : listB);
     ++rounds;
@@ -150,14 +161,25 @@ TEST_F(ListKillTest, KilledRewriteLeavesTheOldOrTheNewListWhole) {
   }
   listfile::Rewrite(path_, listA);
   EXPECT_EQ(Leftovers(), 0);
-  std::cout << "[   info   ] " << rounds << " kills within 0.." << longest.count()
-            << " us (one rewrite " << oneRewrite.count() << " us): " << kept
-            << " kept the old list, " << replaced << " held the new one, " << interrupted
-            << " cut a rewrite short\n";
-  // The kills must land both before and inside rewrites for the test to prove anything.
+  std::cout << "[   info   ] " << (unnamed ? "unnamed" : "named") << " new files: " << rounds
+            << " kills within 0.." << longest.count() << " us (one rewrite " << oneRewrite.count()
+            << " us): " << kept << " kept the old list, " << replaced << " held the new one, "
+            << interrupted << " left a half-written file\n";
+  // The kills must land both before and after rewrites for the test to prove
+  // anything. A writer cut short leaves a file behind only where its new file
+  // has a name from the start.
   EXPECT_GT(kept, 0);
   EXPECT_GT(replaced, 0);
-  EXPECT_GT(interrupted, 0);
+  if (!unnamed) {
+    EXPECT_GT(interrupted, 0);
+  }
 }
+
+// Both ways of making the new file: unnamed until complete, and (where the
+// file system has no unnamed files) under a temporary name from the start.
+INSTANTIATE_TEST_SUITE_P(NewFiles, ListKillTest, ::testing::Values(true, false),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                           return info.param ? "Unnamed" : "Named";
+                         });
 
 }  // namespace

@@ -13,6 +13,8 @@
 #include <fstream>
 #include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "support/TestMedia.h"
 
@@ -58,25 +60,32 @@ std::string VisibleWindows(qint64 pid) {
   return output;
 }
 
+// Starts the copy of the program from "/" (a morning run) with no sound
+// server to be reached, and the given further environment.
+void StartWithoutSoundServer(QProcess& program, const ProgramFolder& folder,
+                             const std::vector<std::pair<QString, std::string>>& more = {}) {
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("PULSE_SERVER", "unix:/nonexistent");
+  // None will come either: no waiting for a late one at this log-on.
+  environment.insert("AUBADE_SOUND_SERVER_WAIT_MS", "0");
+  for (const auto& [name, value] : more) environment.insert(name, QString::fromStdString(value));
+  program.setProcessEnvironment(environment);
+  program.setWorkingDirectory("/");
+  program.setProgram(QString::fromStdString((folder.Path() / "aubade").string()));
+  program.setStandardInputFile(QProcess::nullDevice());
+  program.start();
+  ASSERT_TRUE(program.waitForStarted(5000));
+}
+
 TEST(MissingParts, NoSoundServerCardOrMixerStillPlaysTodaysSongAndCloses) {
   if (!std::getenv("DISPLAY") || QGuiApplication::platformName() != "xcb")
     GTEST_SKIP() << "needs an X display (the test command starts Xvfb)";
   ProgramFolder folder;
   QProcess program;
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  // No sound server answers, and ALSA knows no card: no output and no mixer.
-  environment.insert("PULSE_SERVER", "unix:/nonexistent");
-  // None will come either: no waiting for a late one at this log-on.
-  environment.insert("AUBADE_SOUND_SERVER_WAIT_MS", "0");
-  environment.insert("ALSA_CONFIG_PATH",
-                     QString::fromStdString((folder.Path() / "no-cards.conf").string()));
-  program.setProcessEnvironment(environment);
-  program.setWorkingDirectory("/");
-  program.setProgram(QString::fromStdString((folder.Path() / "aubade").string()));
-  program.setStandardInputFile(QProcess::nullDevice());
   const auto started = Clock::now();
-  program.start();
-  ASSERT_TRUE(program.waitForStarted(5000));
+  // No sound server answers, and ALSA knows no card: no output and no mixer.
+  StartWithoutSoundServer(program, folder,
+                          {{"ALSA_CONFIG_PATH", (folder.Path() / "no-cards.conf").string()}});
 
   // One window, the form: an error box would be a second one, or hold the
   // form back while it waits during start-up.
@@ -96,6 +105,24 @@ TEST(MissingParts, NoSoundServerCardOrMixerStillPlaysTodaysSongAndCloses) {
   // found at the next one-second tick.
   EXPECT_GT(seconds, kSongMs / 1000.0);
   EXPECT_LT(seconds, kSongMs / 1000.0 + 2.0 + 3.0) << "start-up allowance included";
+}
+
+// ALSA's complaints about the missing card and sound server ("cannot find
+// card '0'", "Invalid CTL default") tell a user nothing: none reach
+// standard error, with the machine's own ALSA configuration or with none.
+TEST(MissingParts, AlsaComplaintsStayOffStandardError) {
+  if (!std::getenv("DISPLAY") || QGuiApplication::platformName() != "xcb")
+    GTEST_SKIP() << "needs an X display (the test command starts Xvfb)";
+  ProgramFolder folder;
+  const std::vector<std::pair<QString, std::string>> configurations[] = {
+      {}, {{"ALSA_CONFIG_PATH", (folder.Path() / "no-cards.conf").string()}}};
+  for (const auto& configuration : configurations) {
+    QProcess program;
+    StartWithoutSoundServer(program, folder, configuration);
+    ASSERT_TRUE(program.waitForFinished(30000)) << "did not close itself";
+    const std::string errors = program.readAllStandardError().toStdString();
+    EXPECT_EQ(errors.find("ALSA lib"), std::string::npos) << errors;
+  }
 }
 
 }  // namespace

@@ -8,7 +8,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <functional>
 #include <memory>
+#include <random>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -24,6 +27,13 @@ class FileHandle {
   }
   FileHandle(const FileHandle&) = delete;
   FileHandle& operator=(const FileHandle&) = delete;
+  FileHandle& operator=(FileHandle&& other) noexcept {
+    if (this != &other) {
+      if (fd_ >= 0) ::close(fd_);
+      fd_ = std::exchange(other.fd_, -1);
+    }
+    return *this;
+  }
   int get() const { return fd_; }
   bool valid() const { return fd_ >= 0; }
   // Closes now and tells whether the close succeeded (data reached the file system).
@@ -48,43 +58,145 @@ bool WriteAll(int fd, const std::string& bytes) {
   return true;
 }
 
-constexpr char kTempSuffix[] = ".XXXXXX";
+// The program's own new files beside `path` are named `path`'s file name
+// with a dot before it and this mark and six random letters or digits after
+// it: ".list.txt.aubade-new-x7Qk2B". No person picks such a name, so the
+// leftovers of a killed writer can be recognised and cleared without ever
+// touching a file of the user's, a ".list.txt.backup" say.
+constexpr char kTempMark[] = ".aubade-new-";
+constexpr std::size_t kTempRandomLength = 6;
+constexpr char kTempLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 
-// The prefix of the new files made beside `path`: ".list.txt." for list.txt.
-std::string TempPrefix(const std::string& path) {
-  return "." + path.substr(ExtractFilePath(path).size()) + ".";
+std::string FileNameOf(const std::string& path) {
+  return path.substr(ExtractFilePath(path).size());
 }
 
-std::string TempNameBeside(const std::string& path) {
-  return ExtractFilePath(path) + TempPrefix(path) + (kTempSuffix + 1);
+std::string FolderOf(const std::string& path) {
+  return ExtractFilePath(path).empty() ? std::string(".") : ExtractFilePath(path);
+}
+
+std::string TempPrefix(const std::string& path) {
+  return "." + FileNameOf(path) + kTempMark;
+}
+
+std::string RandomTempName(const std::string& prefix) {
+  std::random_device random;
+  std::uniform_int_distribution<std::size_t> letter(0, sizeof kTempLetters - 2);
+  std::string name = prefix;
+  for (std::size_t i = 0; i < kTempRandomLength; ++i) name += kTempLetters[letter(random)];
+  return name;
+}
+
+bool IsOwnTempName(const std::string& name, const std::string& prefix) {
+  if (name.size() != prefix.size() + kTempRandomLength ||
+      name.compare(0, prefix.size(), prefix) != 0)
+    return false;
+  return name.find_first_not_of(kTempLetters, prefix.size()) == std::string::npos;
+}
+
+// Tries fresh temporary names until `make` succeeds with one (the name is
+// returned) or fails for another reason than the name being taken (empty).
+std::string WithFreshTempName(const std::string& prefix,
+                              const std::function<bool(const std::string&)>& make) {
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    const std::string name = RandomTempName(prefix);
+    if (make(name)) return name;
+    if (errno != EEXIST) break;
+  }
+  return std::string();
 }
 
 // Removes the new files that a writer killed before it could put them in
-// place left behind. A writer holds a lock on its file while it lives, so a
-// file whose lock can be taken belongs to nobody.
-void RemoveAbandonedTemps(const std::string& path) {
-  const std::string folder = ExtractFilePath(path).empty() ? "." : ExtractFilePath(path);
+// place left behind: only names of the program's own making, and only while
+// no writer holds them. A writer holds a lock on its file while it lives, so
+// a file whose lock can be taken belongs to nobody.
+void RemoveAbandonedTemps(int folder, const std::string& path) {
   const std::string prefix = TempPrefix(path);
-  const std::size_t name_length = prefix.size() + sizeof kTempSuffix - 2;
-  std::unique_ptr<DIR, int (*)(DIR*)> listing(::opendir(folder.c_str()), ::closedir);
+  std::unique_ptr<DIR, int (*)(DIR*)> listing(::opendir(FolderOf(path).c_str()), ::closedir);
   if (!listing) return;
   while (const dirent* entry = ::readdir(listing.get())) {
     const std::string name = entry->d_name;
-    if (name.size() != name_length || name.compare(0, prefix.size(), prefix) != 0) continue;
-    const std::string temp = ExtractFilePath(path) + name;
-    FileHandle file(::open(temp.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    if (!IsOwnTempName(name, prefix)) continue;
+    FileHandle file(::openat(folder, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     struct stat info {};
     if (!file.valid() || ::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode)) continue;
-    if (::flock(file.get(), LOCK_EX | LOCK_NB) == 0) ::unlink(temp.c_str());
+    if (::flock(file.get(), LOCK_EX | LOCK_NB) == 0) ::unlinkat(folder, name.c_str(), 0);
   }
 }
 
-// The mode an ordinary new file gets: what open(..., 0666) would give it.
-mode_t NewFileMode() {
-  const mode_t mask = ::umask(0);
-  ::umask(mask);
-  return 0666 & ~mask;
+// A list.txt that may not be written stays as it is. Its mode bits decide:
+// the kernel lets root write any file, yet a file that nobody may write is
+// meant to stay as it is, for root too.
+bool WriteForbidden(const std::string& path) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0) return false;  // missing: a new one is made
+  return (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 ||
+         ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0;
 }
+
+// A new file being written in a folder before it takes its final name.
+// Where the file system allows, it has no name at all until it is complete,
+// so a writer killed meanwhile leaves nothing behind; elsewhere it has a
+// temporary name of the program's own. It is created with mode 0666 and
+// the process's umask applied by the kernel, as any new file is, so the
+// umask is never touched while other threads may create files of their own.
+class NewFile {
+ public:
+  NewFile(int folder, const std::string& path)
+      : folder_(folder),
+        prefix_(TempPrefix(path)),
+        file_(::openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666)) {
+    if (!file_.valid()) OpenNamed();
+    // Ours while we live, and once named too; see RemoveAbandonedTemps.
+    if (file_.valid()) ::flock(file_.get(), LOCK_EX);
+  }
+  ~NewFile() {
+    if (!name_.empty()) ::unlinkat(folder_, name_.c_str(), 0);
+  }
+  NewFile(const NewFile&) = delete;
+  NewFile& operator=(const NewFile&) = delete;
+
+  // Writes the bytes and waits until they are on the disk.
+  bool Fill(const std::string& bytes) {
+    return file_.valid() && WriteAll(file_.get(), bytes) && ::fsync(file_.get()) == 0;
+  }
+
+  // Puts the file in place of the folder's entry `name`, replacing it at once.
+  bool MoveTo(const std::string& name) {
+    if (name_.empty() && !Link()) return false;
+    if (::renameat(folder_, name_.c_str(), folder_, name.c_str()) != 0) return false;
+    name_.clear();
+    return true;
+  }
+
+ private:
+  void OpenNamed() {
+    name_ = WithFreshTempName(prefix_, [this](const std::string& name) {
+      file_ = FileHandle(::openat(folder_, name.c_str(),
+                                  O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+      return file_.valid();
+    });
+  }
+
+  // Gives the unnamed file a temporary name: a link to a name that already
+  // exists cannot be made, so the final name is reached by a rename. The
+  // link goes through /proc, or through the descriptor itself where /proc
+  // is not mounted (which needs privilege).
+  bool Link() {
+    const std::string self = "/proc/self/fd/" + std::to_string(file_.get());
+    name_ = WithFreshTempName(prefix_, [this, &self](const std::string& name) {
+      return ::linkat(AT_FDCWD, self.c_str(), folder_, name.c_str(), AT_SYMLINK_FOLLOW) == 0 ||
+             (errno == ENOENT &&
+              ::linkat(file_.get(), "", folder_, name.c_str(), AT_EMPTY_PATH) == 0);
+    });
+    return !name_.empty();
+  }
+
+  int folder_;
+  std::string prefix_;
+  FileHandle file_;
+  std::string name_;  // the temporary name while it has one
+};
 
 }  // namespace
 
@@ -128,26 +240,26 @@ std::optional<std::string> ReadWholeFile(const std::string& path) {
 }
 
 bool WriteNewFile(const std::string& path, const std::string& bytes) {
-  FileHandle file(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
-  if (!file.valid()) return false;
+  // Opened without waiting, and emptied only once it is known to be a
+  // regular file: a FIFO or a device of that name is left alone.
+  FileHandle file(
+      ::open(path.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666));
+  struct stat info {};
+  if (!file.valid() || ::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
   ::flock(file.get(), LOCK_EX | LOCK_NB);
+  if (::ftruncate(file.get(), 0) != 0) return false;
   return WriteAll(file.get(), bytes) && file.Close();
 }
 
 bool ReplaceFileAtomically(const std::string& path, const std::string& bytes) {
-  // A list.txt that may not be written stays as it is, as with a direct write.
-  if (::access(path.c_str(), F_OK) == 0 && ::access(path.c_str(), W_OK) != 0) return false;
-  RemoveAbandonedTemps(path);
-  std::string temp = TempNameBeside(path);
-  FileHandle file(::mkstemp(temp.data()));
-  if (!file.valid()) return false;
-  ::flock(file.get(), LOCK_EX);  // ours while we live; see RemoveAbandonedTemps
-  const bool complete = ::fchmod(file.get(), NewFileMode()) == 0 && WriteAll(file.get(), bytes) &&
-                        ::fsync(file.get()) == 0 && file.Close();
-  if (!complete || ::rename(temp.c_str(), path.c_str()) != 0) {
-    ::unlink(temp.c_str());
-    return false;
-  }
+  if (WriteForbidden(path)) return false;
+  FileHandle folder(::open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (!folder.valid()) return false;
+  RemoveAbandonedTemps(folder.get(), path);
+  NewFile file(folder.get(), path);
+  if (!file.Fill(bytes) || !file.MoveTo(FileNameOf(path))) return false;
+  // The rename lives in the folder: synced too, it outlasts a power cut.
+  ::fsync(folder.get());
   return true;
 }
 

@@ -17,10 +17,14 @@ bool FileExists(const std::string& path);
 // The whole file, or nothing when it cannot be opened or read. Only regular
 // files are read, so a FIFO or device never blocks the caller.
 std::optional<std::string> ReadWholeFile(const std::string& path);
-// Creates the file (emptying one of that name) and writes the bytes; false on failure.
+// Creates the file (emptying a regular file of that name) and writes the
+// bytes; false on failure. A FIFO or device of that name is left alone and
+// never waited on.
 bool WriteNewFile(const std::string& path, const std::string& bytes);
 // Writes the bytes to a new file in the same folder and puts it in place of
-// `path` only once complete, so the old file stays whole on any failure.
+// `path` only once complete and on the disk, so the old file stays whole on
+// any failure, a kill or a power cut. A file whose mode bits let nobody
+// write it is left as it is, whoever runs the program.
 bool ReplaceFileAtomically(const std::string& path, const std::string& bytes);
 
 }  // namespace platform

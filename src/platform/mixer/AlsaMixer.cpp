@@ -5,6 +5,9 @@
 
 #include <alsa/asoundlib.h>
 
+#include <QLoggingCategory>
+#include <cstdarg>
+#include <cstdio>
 #include <future>
 #include <mutex>
 #include <string>
@@ -13,6 +16,33 @@
 namespace platform {
 
 namespace {
+
+// The mixer's own debug output, off unless asked for, e.g. with
+// QT_LOGGING_RULES="aubade.mixer.debug=true".
+Q_LOGGING_CATEGORY(mixerLog, "aubade.mixer", QtInfoMsg)
+
+// ALSA's error lines: a machine without a sound card, or a sound server that
+// does not answer, gives a dozen at every start ("cannot find card '0'"),
+// which tell a user nothing. They go to the mixer's debug output instead of
+// standard error.
+__attribute__((format(printf, 5, 6))) void LogAlsaError(const char* file, int line,
+                                                        const char* function, int error,
+                                                        const char* format, ...) {
+  if (!mixerLog().isDebugEnabled()) return;
+  char text[512];
+  va_list arguments;
+  va_start(arguments, format);
+  std::vsnprintf(text, sizeof text, format, arguments);
+  va_end(arguments);
+  qCDebug(mixerLog, "ALSA %s:%d %s: %s%s%s", file, line, function, text, error ? ": " : "",
+          error ? snd_strerror(error) : "");
+}
+
+// Set once, before the mixer first calls ALSA.
+void RouteAlsaErrors() {
+  static std::once_flag routed;
+  std::call_once(routed, [] { snd_lib_error_set_handler(LogAlsaError); });
+}
 
 struct MixerCloser {
   void operator()(snd_mixer_t* mixer) const { snd_mixer_close(mixer); }
@@ -46,6 +76,7 @@ std::vector<const char*> ElementNames(MixerComponent component) {
 
 // Opens, attaches and loads the simple mixer of the ALSA device name.
 MixerHandle OpenHandle(const char* device_name) {
+  RouteAlsaErrors();
   snd_mixer_t* raw = nullptr;
   if (snd_mixer_open(&raw, 0) < 0) return nullptr;
   MixerHandle handle(raw);

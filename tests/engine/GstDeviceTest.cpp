@@ -20,9 +20,9 @@
 #include <string>
 #include <vector>
 
-#include "support/TestMedia.h"
 #include "platform/core/Exception.h"
 #include "platform/media/GstDevice.h"
+#include "support/TestMedia.h"
 
 namespace {
 
@@ -257,7 +257,10 @@ TEST_F(GstDeviceTest, NewsOfADestroyedDeviceIsDropped) {
   device_->Open(Wav(100), 0);
   ASSERT_TRUE(device_->Play());
   // The end is posted while the event loop is not running, then the device goes.
-  QThread::msleep(600);
+  QElapsedTimer clock;
+  clock.start();
+  while (device_->Mode() != DeviceMode::Stopped && clock.elapsed() < kEndTimeoutMs)
+    QThread::msleep(5);
   EXPECT_EQ(device_->Mode(), DeviceMode::Stopped);
   EXPECT_EQ(device_->PositionMs(), device_->LengthMs());
   device_.reset();

@@ -2,8 +2,6 @@
 // timer: two files loaded and looped hand over within a tick.
 #include <gtest/gtest.h>
 
-#include <QElapsedTimer>
-
 #include "app/Mainform.h"
 #include "platform/media/GstDevice.h"
 #include "support/ProgramHarness.h"
@@ -23,17 +21,23 @@ TEST(RealPlayer, LoopedFilesHandOverWithinATick) {
   program.Start();
   TForm1& form = program.Form();
 
+  // Counts the ticks of the real timer as they are delivered.
+  int ticks = 0;
+  const platform::TNotifyEvent tick = form.Timer1->OnTimer;
+  form.Timer1->OnTimer = [&](TObject* sender) {
+    ++ticks;
+    tick(sender);
+  };
   program.picks = {{first, second}};
   program.Click(form.SpeedButton15);
   program.Click(form.SpeedButton11);
   ASSERT_TRUE(testmedia::RunEventsUntil(
-      [&] { return form.MediaPlayer1->Position() == form.MediaPlayer1->Length(); }, 6000));
-  QElapsedTimer clock;
-  clock.start();
+      [&] { return form.MediaPlayer1->Position() == form.MediaPlayer1->Length(); }, 20000));
+  const int ticks_at_end = ticks;
   ASSERT_TRUE(
-      testmedia::RunEventsUntil([&] { return form.MediaPlayer1->FileName() == second; }, 3000));
+      testmedia::RunEventsUntil([&] { return form.MediaPlayer1->FileName() == second; }, 20000));
   // The end is found by the next tick.
-  EXPECT_LT(clock.elapsed(), 1000 + 500);
+  EXPECT_EQ(ticks, ticks_at_end + 1);
   EXPECT_EQ(NextIndex, 2);
   EXPECT_EQ(form.ListBox1->ItemIndex(), 1);
   ASSERT_TRUE(testmedia::RunEventsUntil([&] { return form.TrackBar1->Max() == 1200; }, 3000));

@@ -120,6 +120,45 @@ TEST_F(MediaPlayerTest, OpenClosesThePlayingDeviceAndItsCloseTakesTheRequest) {
   EXPECT_EQ(program_.Form().Edit5->Text(), other_);
 }
 
+// The request pending at an Open goes to the Close inside it, even when the
+// Open then fails: that notice comes with no device open.
+TEST_F(MediaPlayerTest, TheCloseInsideAFailedOpenTakesThePendingRequest) {
+  OpenSong();
+  player_->Play();
+  const std::string broken = program_.AddMedia("broken.mp3", 1000);
+  program_.media->files[broken].open_error = "Could not determine type of stream.";
+  player_->SetNotify(true);
+  player_->SetFileName(broken);
+  EXPECT_THROW(player_->Open(), platform::EMCIDeviceError);
+  program_.Settle();
+  EXPECT_EQ(notices_,
+            (std::vector<TMPNotifyValue>{TMPNotifyValue::nvAborted, TMPNotifyValue::nvSuccessful}));
+}
+
+// The program's notice handler asks for the next notice: after a play has
+// ended, the Open of a clicked entry is notified, and the title field shows
+// the clicked file without anyone arming a request by hand.
+TEST_F(MediaPlayerTest, EachNoticeArmsTheNextCommandsNotice) {
+  TForm1& form = program_.Form();
+  player_->OnNotify = [&form](TObject* sender) { form.MediaPlayer1Notify(sender); };
+  program_.picks = {{song_, other_}};
+  program_.Click(form.SpeedButton15);
+  program_.AdvanceMs(6000);  // the song's end: Play's own notice
+  ASSERT_EQ(form.Edit5->Text(), song_);
+  ASSERT_EQ(form.Label1->Caption(), "Stopped");
+
+  form.ListBox1->SetItemIndex(1);
+  form.ListBox1Click(form.ListBox1);  // Open, Stop, Notify := true
+  program_.Settle();
+  EXPECT_EQ(form.Edit5->Text(), other_);
+
+  // The click armed the request again: the next command, a seek, is notified.
+  form.Edit5->SetText("");
+  player_->SetPosition(500);
+  program_.Settle();
+  EXPECT_EQ(form.Edit5->Text(), other_);
+}
+
 TEST_F(MediaPlayerTest, NoDeviceOpenForEveryOperationThatNeedsOne) {
   const std::vector<std::pair<const char*, std::function<void()>>> operations = {
       {"Play", [this] { player_->Play(); }},

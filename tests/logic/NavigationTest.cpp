@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
 #include <QMouseEvent>
 #include <QSignalSpy>
+#include <QTabBar>
 #include <QTest>
 #include <functional>
 #include <string>
@@ -196,6 +198,37 @@ TEST_F(Navigation, MouseMovementOverTheMottoFieldBringsTheMottoBack) {
   EXPECT_EQ(Form().Edit10->Text(), kMotto);
   EXPECT_EQ(Form().Edit10->text().toStdString(), kMotto);
   EXPECT_TRUE(program_.boxes.empty());
+}
+
+// The notebook lies over the play list and paints its whole area: beside the
+// tabs the button face shows, not the list. Its tabs are drawn in the button
+// text colour (black), not in the maroon of the controls on its pages.
+TEST_F(Navigation, TheNotebookCoversTheListAndDrawsItsTabsInButtonText) {
+  const std::string song = program_.AddMedia("song.wav", 3000);
+  program_.picks = {{song, song, song}};
+  Click(Form().SpeedButton15);  // entries in the list beneath
+  Click(Form().SpeedButton1);
+  TTabbedNotebook* notebook = Form().TabbedNotebook1;
+  const QImage shot = Form().grab(notebook->geometry()).toImage();
+  const QRect tabs = notebook->tabBar()->geometry();
+  const QRgb face = platform::ColorRgb(platform::TColor::clBtnFace) | 0xFF000000u;
+  int other = 0;
+  for (int y = 2; y < tabs.bottom() - 2; ++y)
+    for (int x = tabs.right() + 4; x < shot.width() - 4; ++x)
+      if (shot.pixel(x, y) != face) ++other;
+  EXPECT_EQ(other, 0) << "pixels beside the tabs that are not the button face";
+
+  const QImage row = notebook->tabBar()->grab().toImage();
+  int maroonish = 0;
+  int dark = 0;
+  for (int y = 0; y < row.height(); ++y)
+    for (int x = 0; x < row.width(); ++x) {
+      const QColor c = row.pixelColor(x, y);
+      if (c.red() - c.green() > 40 && c.red() - c.blue() > 40) ++maroonish;
+      if (c.red() < 80 && c.green() < 80 && c.blue() < 80) ++dark;
+    }
+  EXPECT_EQ(maroonish, 0) << "tab text drawn in a red colour";
+  EXPECT_GT(dark, 20) << "no dark tab text";
 }
 
 TEST_F(Navigation, TheHelpPageHoldsTheUsageText) {

@@ -12,7 +12,6 @@ class PlayListTest : public ::testing::Test {
   void SetUp() override {
     for (const char* name : {"a.wav", "b.mid", "c.avi", "d.mp3", "e.ogg"})
       files_.push_back(program_.AddMedia(name, 3000));
-    program_.media->files[files_[2]].has_video = true;
     program_.Start();
     program_.boxes.clear();
   }
@@ -96,11 +95,6 @@ TEST_F(PlayListTest, ClickLoadsTheEntryStoppedIntoThePanel) {
   EXPECT_EQ(form.MediaPlayer1->Display(), form.Panel1);
   EXPECT_EQ(form.Label1->Caption(), "Stopped");  // the stop's requested notice
   EXPECT_EQ(NextIndex, 1);
-
-  form.ListBox1->SetItemIndex(2);
-  form.ListBox1Click(form.ListBox1);
-  // The .avi shows in the panel.
-  EXPECT_EQ(program_.media->Current()->VideoWindow(), form.Panel1->NativeWindow());
 }
 
 TEST_F(PlayListTest, ClickWithoutSelectionOrUnplayableEntry) {

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QMouseEvent>
+#include <QTabBar>
 
 #include "support/ProgramHarness.h"
 
@@ -53,6 +54,34 @@ TEST(SkinWindow, BareSkinAndTheStatusLineDragTheWindowControlsDoNot) {
   SendMouse(form.Panel1, QEvent::MouseButtonPress, QPoint(5, 5), Qt::LeftButton);
   SendMouse(&form, QEvent::MouseMove, QPoint(300, 300), Qt::LeftButton);
   EXPECT_EQ(form.pos(), QPoint(100, 100));
+}
+
+// The notebook is a control like the others: a press on a bare spot of a
+// page, or on the row of tabs beside the tabs, stays with it.
+TEST(SkinWindow, PressesOnTheNotebookDoNotDragTheWindow) {
+  ProgramHarness program;
+  program.Start();
+  TForm1& form = program.Form();
+  form.show();
+  program.Click(form.SpeedButton1);
+  const QPoint notebook = form.TabbedNotebook1->pos();
+  const QPoint beside_tabs =
+      notebook + QPoint(form.TabbedNotebook1->tabBar()->width() + 20, 8);  // tab row, no tab
+  const QPoint bare_page = notebook + QPoint(4 + 200, 24 + 100);           // Setup page, no control
+  for (int page = 0; page < form.TabbedNotebook1->count(); ++page) {
+    form.TabbedNotebook1->setCurrentIndex(page);
+    for (const QPoint spot : {beside_tabs, bare_page}) {
+      QWidget* target = form.childAt(spot);
+      ASSERT_NE(target, nullptr);
+      form.move(100, 100);
+      SendMouse(target, QEvent::MouseButtonPress, target->mapFrom(&form, spot), Qt::LeftButton);
+      SendMouse(&form, QEvent::MouseMove, spot + QPoint(30, 40), Qt::LeftButton);
+      SendMouse(&form, QEvent::MouseButtonRelease, spot + QPoint(30, 40), Qt::NoButton);
+      EXPECT_EQ(form.pos(), QPoint(100, 100))
+          << "page " << page << " at " << spot.x() << "," << spot.y() << ": "
+          << target->metaObject()->className();
+    }
+  }
 }
 
 TEST(SkinWindow, MinimiseButtonMinimisesTheProgram) {

@@ -179,17 +179,29 @@ TEST(ErrorLevels, HandlerErrorsAreShownAndTheLoopGoesOn) {
   ProgramHarness program;
   program.Start();
   program.boxes.clear();
+  // A handler that reads an entry of the empty play list: the read raises,
+  // and the handler ends there; what it did before stays done.
+  TForm1& form = program.Form();
+  bool before = false;
   bool after = false;
   platform::RunHandler([&] {
-    throw platform::EMCIDeviceError("No MCI device open");
+    before = true;
+    form.Edit2->SetText(form.ListBox1->Item(form.ListBox1->ItemIndex()));
     after = true;
   });
   platform::RunHandler([] { throw 42; });
   ASSERT_EQ(program.boxes.size(), 2u);
+  EXPECT_TRUE(before);
   EXPECT_FALSE(after);
-  EXPECT_EQ(program.boxes[0].text, "No MCI device open.");
+  EXPECT_EQ(program.boxes[0].text, "List index out of bounds (-1)");
+  EXPECT_EQ(program.boxes[0].caption, "Aubade");
+  EXPECT_TRUE(program.boxes[0].error_icon);
   EXPECT_EQ(program.boxes[1].text, "");
   EXPECT_TRUE(program.boxes[1].error_icon);
+  // The program goes on: the next handler runs.
+  program.Click(form.SpeedButton11);
+  EXPECT_TRUE(Looping);
+  EXPECT_EQ(program.boxes.size(), 2u);
 }
 
 }  // namespace

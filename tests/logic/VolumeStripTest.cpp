@@ -80,14 +80,27 @@ TEST_F(VolumeStrip, EachStepWritesItsLevelAndTheBarShowsTheReadBack) {
 }
 
 TEST(VolumeSteps, StepsKeepTheRemainderOfAnOddStart) {
+  struct Step {
+    int percent;
+    std::uint32_t level;  // written to the 0..65535 fader
+  };
   struct Run {
     const char* name;
     bool up;
-    std::vector<int> percents;
+    std::vector<Step> steps;
   };
   const std::vector<Run> runs = {
-      {"up from 37", true, {47, 57, 67, 77, 87, 97, 100, 100}},
-      {"down from 37", false, {27, 17, 7, 0, 0}},
+      {"up from 37",
+       true,
+       {{47, 30801},
+        {57, 37354},
+        {67, 43908},
+        {77, 50461},
+        {87, 57015},
+        {97, 63568},
+        {100, 65535},
+        {100, 65535}}},
+      {"down from 37", false, {{27, 17694}, {17, 11140}, {7, 4587}, {0, 0}, {0, 0}}},
   };
   for (const Run& run : runs) {
     ProgramHarness program;
@@ -95,11 +108,12 @@ TEST(VolumeSteps, StepsKeepTheRemainderOfAnOddStart) {
     program.Start();
     ASSERT_EQ(VolumePercent, 37) << run.name;
     ASSERT_EQ(program.Form().ProgressBar1->Position(), 37) << run.name;
-    for (const int expected : run.percents) {
+    for (const Step& expected : run.steps) {
       program.Click(run.up ? static_cast<TObject*>(program.Form().SpeedButton13)
                            : static_cast<TObject*>(program.Form().SpeedButton12));
-      EXPECT_EQ(VolumePercent, expected) << run.name;
-      EXPECT_EQ(program.mixer->writes.back(), expected * kFullScale / 100) << run.name;
+      EXPECT_EQ(VolumePercent, expected.percent) << run.name;
+      EXPECT_EQ(program.mixer->writes.back(), expected.level)
+          << run.name << " " << expected.percent;
     }
   }
 }

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
+#include <QApplication>
+#include <QLineEdit>
 #include <QTest>
 #include <cstdio>
 #include <fstream>
@@ -28,12 +30,15 @@ std::string JoinLines(const std::vector<std::string>& lines, const std::string& 
   return bytes;
 }
 
-// A started program with two playable files loaded into the play list.
+// A started program with two playable files loaded into the play list. Its
+// window is the active one and its boxes are modal, so the focus moves as it
+// does for a user: away from a control while a box is up, and back.
 class WeekdayAssign : public ::testing::Test {
  protected:
   void SetUp() override {
     first_ = program_.AddMedia("first.wav", 4000);
     second_ = program_.AddMedia("second.wav", 6000);
+    program_.modal_boxes = true;
   }
 
   // Starts with list.txt holding `list` (none written when empty) and loads
@@ -72,6 +77,43 @@ class WeekdayAssign : public ::testing::Test {
     QTest::keyClick(list, Qt::Key_Return);
     program_.Settle();
     ASSERT_FALSE(list->isVisible()) << day;
+  }
+
+  // The click of a user into the window makes it the active one again once
+  // a box has gone.
+  void ActivateWindow() {
+    Form().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Form()));
+  }
+
+  // Opens the Setup page and clicks into the combo box's text field at its
+  // end, as the user gives it the focus before typing.
+  void FocusWeekIndicator() {
+    ActivateWindow();
+    OpenSetupPage();
+    QLineEdit* field = Form().WeekIndicator->lineEdit();
+    QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(field->width() - 2, field->height() / 2));
+    program_.Settle();
+    ASSERT_TRUE(Form().WeekIndicator->hasFocus());
+  }
+
+  // A key pressed on the keyboard: it goes to the control with the focus.
+  void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    QTest::keyClick(focus, key, modifiers);
+    program_.Settle();
+  }
+
+  // Types `text` into the combo box a letter at a time. Each letter is a
+  // change that hides the notebook, so the user opens it and clicks into the
+  // box again before the next one.
+  void TypeIntoWeekIndicator(const std::string& text) {
+    for (const char letter : text) {
+      FocusWeekIndicator();
+      QTest::keyClick(QApplication::focusWidget(), letter);
+      program_.Settle();
+    }
   }
 
   // A left double-click on the row as the mouse makes it: press, release,
@@ -212,34 +254,67 @@ TEST_F(WeekdayAssign, TheDefaultListBecomesSevenLinesWithTheDayChanged) {
   EXPECT_EQ(ListBytes(), JoinLines(expected, "\r\n"));
 }
 
-// Typing is a change per keystroke; lower-case letters match no day.
-TEST_F(WeekdayAssign, TypedTextThatMatchesNoDayKeepsTheChoice) {
+// Typing is a change per keystroke, and the text is exactly what was typed:
+// only a day's exact name, letter case counting, chooses it. Neither the focus
+// leaving the box for the message box nor Enter turns the text into a day.
+TEST_F(WeekdayAssign, TypedTextChoosesADayOnlyByItsExactName) {
+  struct Case {
+    const char* typed;
+    const char* day_number;  // Edit4 afterwards; "1" is Monday, chosen before
+  };
+  const std::vector<Case> cases = {
+      {"wed", "1"}, {"S", "1"}, {"sat", "1"}, {"Sa", "1"}, {"Sat", "6"}, {"Sun", "0"},
+  };
   StartAndLoad(JoinLines(kOldLines, "\n"));
-  OpenSetupPage();
-  ChooseDay("Wed");
-  OpenSetupPage();
-  QLineEdit* field = Form().WeekIndicator->lineEdit();
-  QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
-  QTest::keyClick(field, Qt::Key_Backspace);  // empties the field: one change
-  ASSERT_EQ(Form().WeekIndicator->Text(), "");
-  program_.boxes.clear();
+  for (const Case& c : cases) {
+    OpenSetupPage();
+    ChooseDay("Mon");
+    ASSERT_EQ(Form().Edit4->Text(), "1");
+    FocusWeekIndicator();
+    PressKey(Qt::Key_A, Qt::ControlModifier);
+    PressKey(Qt::Key_Backspace);  // empties the field: one change
+    ASSERT_EQ(Form().WeekIndicator->Text(), "") << c.typed;
+    program_.boxes.clear();
 
-  QTest::keyClicks(field, "wed");
-  program_.Settle();
-  EXPECT_EQ(Form().WeekIndicator->Text(), "wed");
-  EXPECT_EQ(Form().Edit4->Text(), "3");
-  ASSERT_EQ(program_.boxes.size(), 3u);
-  for (const Box& box : program_.boxes) {
-    EXPECT_EQ(box.text, "Please select and DoubleClick");
-    EXPECT_EQ(box.caption, "Setup weekindicator");
+    TypeIntoWeekIndicator(c.typed);
+    EXPECT_EQ(Form().WeekIndicator->Text(), c.typed);
+    EXPECT_EQ(Form().Edit4->Text(), c.day_number) << c.typed;
+    EXPECT_EQ(program_.boxes.size(), std::string(c.typed).size()) << c.typed;
+    for (const Box& box : program_.boxes) {
+      EXPECT_EQ(box.text, "Please select and DoubleClick");
+      EXPECT_EQ(box.caption, "Setup weekindicator");
+    }
+    EXPECT_TRUE(Form().TabbedNotebook1->isHidden());
+
+    // Enter edits nothing: no change, and the text stays as typed.
+    FocusWeekIndicator();
+    program_.boxes.clear();
+    PressKey(Qt::Key_Return);
+    FocusWeekIndicator();  // and the focus leaves again
+    Form().SpeedButton2->click();
+    program_.Settle();
+    EXPECT_TRUE(program_.boxes.empty()) << c.typed;
+    EXPECT_EQ(Form().WeekIndicator->Text(), c.typed);
+    EXPECT_EQ(Form().Edit4->Text(), c.day_number) << c.typed;
   }
-  EXPECT_TRUE(Form().TabbedNotebook1->isHidden());
+  EXPECT_EQ(ListBytes(), JoinLines(kOldLines, "\n"));
+}
 
-  // Typed text that is a day's exact name chooses it.
-  Form().WeekIndicator->lineEdit()->selectAll();
-  QTest::keyClicks(field, "Sat");
-  program_.Settle();
-  EXPECT_EQ(Form().Edit4->Text(), "6");
+// Before any pick the box shows its own name and no item is current: the
+// first arrow down picks Sunday. Each step is one change.
+TEST_F(WeekdayAssign, ArrowKeysOnTheClosedBoxStartFromSunday) {
+  StartAndLoad(JoinLines(kOldLines, "\n"));
+  ASSERT_EQ(Form().WeekIndicator->Text(), "WeekIndicator");
+  const std::vector<std::pair<Qt::Key, std::string>> steps = {
+      {Qt::Key_Down, "Sun"}, {Qt::Key_Down, "Mon"}, {Qt::Key_Down, "Tue"}, {Qt::Key_Up, "Mon"}};
+  for (const auto& [key, day] : steps) {
+    FocusWeekIndicator();
+    program_.boxes.clear();
+    PressKey(key);
+    EXPECT_EQ(Form().WeekIndicator->Text(), day);
+    EXPECT_EQ(program_.boxes.size(), 1u) << day;
+  }
+  EXPECT_EQ(Form().Edit4->Text(), "1");
 }
 
 TEST_F(WeekdayAssign, DoubleClickOnAnEmptyListLeavesTheFileAlone) {
@@ -258,6 +333,27 @@ TEST_F(WeekdayAssign, DoubleClickOnAnEmptyListLeavesTheFileAlone) {
   }
   EXPECT_EQ(program_.boxes.size(), 1u) << "a press on no entry is not a click";
   EXPECT_EQ(ListBytes(), bytes);
+  EXPECT_TRUE(program_.media->log.empty());
+}
+
+// A list that gets the focus by Tab has a current row and no selection; a
+// double-click on its bare space then has no entry to assign.
+TEST_F(WeekdayAssign, DoubleClickOnBareSpaceWithNothingSelectedLeavesTheFileAlone) {
+  StartAndLoad(JoinLines(kOldLines, "\n"));
+  OpenSetupPage();
+  ChooseDay("Wed");
+  program_.boxes.clear();
+  ActivateWindow();
+  Form().Button4->setFocus();
+  PressKey(Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), Form().ListBox1);
+  EXPECT_EQ(Form().ListBox1->ItemIndex(), -1);
+
+  DoubleClickRow(Form().ListBox1->Count());  // below the last entry
+  ASSERT_EQ(program_.boxes.size(), 1u);
+  EXPECT_EQ(program_.boxes[0].text, "List index out of bounds (-1)");
+  EXPECT_TRUE(program_.boxes[0].error_icon);
+  EXPECT_EQ(ListBytes(), JoinLines(kOldLines, "\n"));
   EXPECT_TRUE(program_.media->log.empty());
 }
 

@@ -3,7 +3,11 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QEventLoop>
+#include <QKeyEvent>
+#include <QTimer>
+#include <QWidget>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -17,6 +21,25 @@ std::string MakeTempFolder() {
   std::string pattern = "/tmp/aubade-test-XXXXXX";
   if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
   return pattern + "/";
+}
+
+// Presses Enter in the active modal box once it has become the active window
+// (or after a generous wait, should the platform never make it active).
+void AnswerBoxWithEnter() {
+  auto* poll = new QTimer(QCoreApplication::instance());  // deleted once it has answered
+  poll->setInterval(10);
+  QObject::connect(poll, &QTimer::timeout, [poll, deadline = QDeadlineTimer(10000)] {
+    QWidget* box = QApplication::activeModalWidget();
+    if (!box || (!box->isActiveWindow() && !deadline.hasExpired())) return;
+    QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : box;
+    for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+      QKeyEvent key(type, Qt::Key_Return, Qt::NoModifier);
+      QApplication::sendEvent(target, &key);
+    }
+    poll->stop();
+    poll->deleteLater();
+  });
+  poll->start();
 }
 
 // The unit's variables as a fresh process has them.
@@ -41,6 +64,10 @@ ProgramHarness::ProgramHarness() : folder_(MakeTempFolder()), saved_(platform::s
     Box box{request.text, request.caption, request.icon == platform::BoxIcon::Error};
     boxes.push_back(box);
     if (on_box) on_box(box);
+    if (modal_boxes) {
+      AnswerBoxWithEnter();
+      platform::ProductionServices().message_box(request);
+    }
   };
   s.open_files =
       [this](const platform::OpenFilesRequest& request) -> std::optional<std::vector<std::string>> {

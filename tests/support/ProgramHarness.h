@@ -39,6 +39,10 @@ class ProgramHarness {
   int weekday = 2;                       // 1 = Sunday
   std::optional<std::string> start_dir;  // current directory; default: the program folder
   std::function<void(const Box&)> on_box;
+  // Shows every box as the program does, modal over the form, and answers it
+  // with the Enter key once it has the focus, as a user would: the focus
+  // leaves the form's controls meanwhile.
+  bool modal_boxes = false;
   std::vector<std::vector<std::string>> picks;  // answers of the file dialog, in turn
 
   // Unit start-up, then the form's creation, as the program entry does.

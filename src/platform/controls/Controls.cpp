@@ -333,6 +333,13 @@ std::string TListBox::Item(int index) const {
   return row->data(Qt::UserRole).toByteArray().toStdString();
 }
 
+// The selected entry, which is not always Qt's current row: a list that gets
+// the focus by Tab has a current row 0 while nothing is selected.
+int TListBox::ItemIndex() const {
+  const QList<QListWidgetItem*> selected = selectedItems();
+  return selected.isEmpty() ? -1 : row(selected.front());
+}
+
 void TListBox::SetItemIndex(int index) {
   QSignalBlocker quiet(this);
   setCurrentRow(index);
@@ -352,16 +359,24 @@ void TListBox::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 void TListBox::keyPressEvent(QKeyEvent* event) {
-  const int before = currentRow();
+  const int before = ItemIndex();
   QListWidget::keyPressEvent(event);
-  if (currentRow() != before) Fire(OnClick, this);
+  if (ItemIndex() != before) Fire(OnClick, this);
 }
 
 // ---- TComboBox --------------------------------------------------------------
 
 TComboBox::TComboBox(QWidget* parent) : QComboBox(parent) {
   setEditable(true);
+  // The text is exactly what the user typed or picked: no completion (Qt's
+  // completes without regard to letter case), no typed text added as an item,
+  // and no committing of a typed item's name as a pick when Enter is pressed
+  // or the focus leaves. What is left raising `activated` is a pick: from the
+  // drop-down list, by the arrow keys or by the wheel.
+  setCompleter(nullptr);
   setInsertPolicy(QComboBox::NoInsert);
+  disconnect(lineEdit(), &QLineEdit::editingFinished, this, nullptr);
+  disconnect(lineEdit(), &QLineEdit::returnPressed, this, nullptr);
   connect(this, &QComboBox::activated, this, [this] { Fire(OnChange, this); });
   connect(lineEdit(), &QLineEdit::textEdited, this, [this] { Fire(OnChange, this); });
 }
@@ -375,28 +390,48 @@ void TComboBox::SetText(const std::string& text) {
   setEditText(Shown(text));
 }
 
+// Qt makes the first item added the current one; here the box keeps no
+// current item until one is picked, so the first arrow down gives the first.
 void TComboBox::AddItem(const std::string& item) {
   QSignalBlocker quiet(this);
   const QString keep = currentText();
+  const int current = currentIndex();
   addItem(Shown(item));
+  setCurrentIndex(current);
   setEditText(keep);
 }
 
 // ---- TTabbedNotebook --------------------------------------------------------
 
-TTabbedNotebook::TTabbedNotebook(QWidget* parent) : QTabWidget(parent) {}
+TTabPage::TTabPage() {
+  setAutoFillBackground(true);
+}
 
-QWidget* TTabbedNotebook::AddPage(const std::string& title) {
-  auto* page = new QWidget;  // owned by the notebook once added
-  page->setAutoFillBackground(true);
+void TTabPage::mousePressEvent(QMouseEvent* event) {
+  event->accept();
+}
+
+// The notebook fills its whole area, the bare part of the tab row included:
+// it lies over the play list, which must not show through.
+TTabbedNotebook::TTabbedNotebook(QWidget* parent) : QTabWidget(parent) {
+  setAutoFillBackground(true);
+}
+
+TTabPage* TTabbedNotebook::AddPage(const std::string& title) {
+  auto* page = new TTabPage;  // owned by the notebook once added
   addTab(page, Shown(title));
   return page;
 }
 
+// The tabs have a font and colour of their own; the notebook's font and
+// colour are for the controls on its pages.
 void TTabbedNotebook::SetTabFont(const FontSpec& font) {
-  QFont qfont(Shown(font.name));
-  qfont.setPixelSize(-font.height);
-  tabBar()->setFont(qfont);
+  SetWidgetFont(tabBar(), font);
+}
+
+void TTabbedNotebook::mousePressEvent(QMouseEvent* event) {
+  QTabWidget::mousePressEvent(event);
+  event->accept();
 }
 
 // ---- TTrackBar --------------------------------------------------------------

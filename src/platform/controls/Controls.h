@@ -158,7 +158,8 @@ class TListBox : public QListWidget, public TObject {
   int Count() const { return count(); }
   // The item, or EListError "List index out of bounds (%d)".
   std::string Item(int index) const;
-  int ItemIndex() const { return currentRow(); }
+  // The selected entry's index, -1 while none is selected.
+  int ItemIndex() const;
   // Selects without raising OnClick.
   void SetItemIndex(int index);
   TNotifyEvent OnClick;  // the user changed the selection
@@ -182,13 +183,28 @@ class TComboBox : public QComboBox, public TObject {
   TNotifyEvent OnChange;
 };
 
-// Pages with tabs; each page is a plain widget to put controls on.
+// One page of a notebook, to put controls on; it keeps the mouse presses
+// that reach it.
+class TTabPage : public QWidget, public TObject {
+  Q_OBJECT
+ public:
+  TTabPage();
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override;
+};
+
+// Pages with tabs. Like every control it keeps the mouse presses that reach
+// it, on its pages and on the bare part of its tab row.
 class TTabbedNotebook : public QTabWidget, public TObject {
   Q_OBJECT
  public:
   explicit TTabbedNotebook(QWidget* parent);
-  QWidget* AddPage(const std::string& title);
+  TTabPage* AddPage(const std::string& title);
   void SetTabFont(const FontSpec& font);
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override;
 };
 
 // A vertical seek bar with its minimum at the top. OnChange runs inside the

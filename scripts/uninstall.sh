@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# Removes an installation of Aubade made by scripts/install.sh: exactly what
+# its record names, and the log-on entry and the plain-named link that the
+# program's Auto Start makes, when they belong to this installation. The
+# weekday list (list.txt) stays unless --purge is given.
+# Usage: scripts/uninstall.sh <install-folder> [--purge]
+set -euo pipefail
+export LC_ALL=C
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+source "$here/install-common.sh"
+
+[ $# -ge 1 ] && [ -n "$1" ] || die "usage: uninstall.sh <install-folder> [--purge]"
+purge=0
+[ "${2:-}" = "--purge" ] && purge=1
+[ -d "$1" ] || die "no folder $1"
+prefix=$(real_folder "$1")
+manifest=$prefix/$MANIFEST_NAME
+[ -f "$manifest" ] || die "nothing installed by make install in $prefix"
+program=$prefix/aubade
+
+# The log-on entry goes when it starts this program (by its path or through
+# the link), or when Cancel Auto left it disabled; one that starts another
+# copy of the program stays.
+remove_logon_entry() {
+  local entry line exec="" hidden=0
+  entry=$(config_home)/autostart/autorun.desktop
+  [ -f "$entry" ] || return 0
+  while IFS= read -r line || [ -n "$line" ]; do
+    case "$line" in
+      Exec=*) exec=${line#Exec=} ;;
+      Hidden=true) hidden=1 ;;
+    esac
+  done <"$entry"
+  local started
+  started=$(exec_program "$exec")
+  if { [ -n "$started" ] && [ "$started" -ef "$program" ]; } ||
+    { [ -z "$started" ] && [ $hidden = 1 ] && grep -qx 'Name=Aubade' "$entry"; }; then
+    rm -f -- "$entry"
+  fi
+}
+
+# The link goes when it leads to this program; its folder goes when empty.
+remove_program_link() {
+  local link
+  link=$(program_link)
+  if [ -L "$link" ] && [ "$link" -ef "$program" ]; then rm -f -- "$link"; fi
+  rmdir -- "$(dirname -- "$link")" 2>/dev/null || true
+}
+
+remove_logon_entry
+remove_program_link
+[ $purge = 1 ] && rm -f -- "$prefix/list.txt"
+remove_recorded "$manifest"
+# Purged, the install folder goes too when nothing else is in it, also when
+# an earlier install made it and its uninstall left it for the list.
+[ $purge = 1 ] && { rmdir -- "$prefix" 2>/dev/null || true; }
+
+if [ -e "$prefix/list.txt" ]; then
+  printf 'Removed Aubade from %s; its list.txt stays (make uninstall PURGE=1 removes it)\n' "$prefix"
+else
+  printf 'Removed Aubade from %s\n' "$prefix"
+fi

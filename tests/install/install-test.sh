@@ -1,0 +1,154 @@
+#!/usr/bin/env bash
+# make install and make uninstall as a user runs them, into a scratch install
+# folder and scratch data and config folders: the files put, the menu entry
+# and the metadata checked by their validators, a start from the menu through
+# GLib's launcher from / that must be an ordinary player, and an uninstall
+# that leaves nothing but list.txt.
+# Usage: install-test.sh plain|reserved|hostile <build-folder>
+#   plain    - a folder name the menu entry takes as it is
+#   reserved - blanks and other reserved characters: quoted in Exec
+#   hostile  - quotes, $, `, \ and %: Exec names the plain link
+# Needs a display and a sound server (the test command provides both); without
+# a display the start from the menu is skipped and the test reports a skip.
+set -uo pipefail
+export LC_ALL=C
+
+case_name=$1
+build=$(cd "$2" && pwd)
+source_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+
+scratch=$(mktemp -d /tmp/aubade-install-XXXXXX)
+export XDG_DATA_HOME=$scratch/data XDG_CONFIG_HOME=$scratch/config
+case "$case_name" in
+  plain) prefix=$scratch/apps/aubade ;;
+  reserved) prefix="$scratch/My Apps (été); a&b #1 ~=*?/aubade" ;;
+  hostile) prefix="$scratch/it's \"mine\" \$HOME \`id\` \\ 100%/aubade" ;;
+  *) echo "unknown case $case_name" >&2 && exit 2 ;;
+esac
+entry=$XDG_DATA_HOME/applications/aubade.desktop
+link=$XDG_DATA_HOME/aubade/aubade
+logon=$XDG_CONFIG_HOME/autostart/autorun.desktop
+started_pid=""
+
+failures=0
+fail() {
+  printf 'FAIL: %s\n' "$*" >&2
+  failures=$((failures + 1))
+}
+cleanup() {
+  [ -n "$started_pid" ] && kill "$started_pid" 2>/dev/null
+  rm -rf -- "$scratch"
+}
+trap cleanup EXIT
+
+make_aubade() {
+  # The program is built already: no deps, no reconfiguring.
+  make -C "$source_dir" --no-print-directory -o configure BUILD="$build" PREFIX="$prefix" "$@"
+}
+
+# Little-endian integers, for the WAV header.
+le16() { printf "\\x$(printf %02x $(($1 & 255)))\\x$(printf %02x $(($1 >> 8 & 255)))"; }
+le32() { le16 $(($1 & 65535)); le16 $(($1 >> 16)); }
+
+# A one-second WAV of silence: 8 kHz, 8-bit mono PCM.
+write_wav() {
+  local samples=8000
+  {
+    printf 'RIFF'; le32 $((36 + samples)); printf 'WAVEfmt '; le32 16
+    le16 1; le16 1; le32 8000; le32 8000; le16 1; le16 8
+    printf 'data'; le32 $samples
+    head -c $samples /dev/zero | tr '\0' '\200'
+  } >"$1"
+}
+
+# Lists what is left under a folder (nothing printed when it is gone).
+left_under() { [ -e "$1" ] && find "$1" -mindepth 1 -printf '%P\n' | sort; }
+
+# The visible main window of the program, waited for up to 60 s.
+await_window() {
+  local id
+  for _ in $(seq 600); do
+    id=$(xdotool search --onlyvisible --name '^Form1$' 2>/dev/null | head -n 1)
+    [ -n "$id" ] && printf '%s' "$id" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+check_installed() {
+  local f
+  for f in "$prefix/aubade" "$prefix/default.mp3" "$prefix/.aubade-installed" "$entry" \
+    "$XDG_DATA_HOME/icons/hicolor/scalable/apps/aubade.svg" \
+    "$XDG_DATA_HOME/metainfo/io.github.aubade.Aubade.metainfo.xml"; do
+    [ -f "$f" ] || fail "not installed: $f"
+  done
+  for size in 16 22 24 32 48 64 128 256; do
+    f=$XDG_DATA_HOME/icons/hicolor/${size}x$size/apps/aubade.png
+    [ "$(identify -format %wx%h "$f" 2>/dev/null)" = "${size}x$size" ] || fail "icon $f"
+  done
+  desktop-file-validate "$entry" || fail "desktop-file-validate"
+  appstreamcli validate --no-net "$XDG_DATA_HOME/metainfo/io.github.aubade.Aubade.metainfo.xml" ||
+    fail "appstreamcli validate"
+  if [ "$case_name" = hostile ]; then
+    [ "$link" -ef "$prefix/aubade" ] || fail "no link to the program"
+    grep -qxF "Exec=$link" "$entry" || fail "Exec does not name the link: $(grep ^Exec= "$entry")"
+  else
+    [ ! -e "$link" ] || fail "a link made for a plain path"
+  fi
+}
+
+# Started through the menu entry from /, the program runs in its own folder
+# and is still there, window and all, 5 s after its 1 s song.
+check_menu_start() {
+  local song=$scratch/song.wav id
+  write_wav "$song"
+  for _ in 1 2 3 4 5 6 7; do printf '%s\r' "$song"; done >"$prefix/list.txt"
+  (cd / && gio launch "$entry") || { fail "gio launch"; return; }
+  id=$(await_window) || { fail "no window after the start from the menu"; return; }
+  started_pid=$(xdotool getwindowpid "$id")
+  [ "/proc/$started_pid/exe" -ef "$prefix/aubade" ] || fail "started $(readlink "/proc/$started_pid/exe")"
+  [ "/proc/$started_pid/cwd" -ef "$prefix" ] || fail "working folder $(readlink "/proc/$started_pid/cwd")"
+  sleep 6  # the song's second, then the 5 s a closing program would not outlast
+  kill -0 "$started_pid" 2>/dev/null || fail "the program closed itself: started in start-up mode"
+  xdotool search --onlyvisible --name '^Form1$' >/dev/null || fail "its window is gone"
+  kill "$started_pid"
+  for _ in $(seq 100); do kill -0 "$started_pid" 2>/dev/null || break; sleep 0.1; done
+  started_pid=""
+}
+
+# A log-on entry as Auto Start writes it, starting `program`.
+write_logon_entry() {
+  mkdir -p "$(dirname "$logon")"
+  printf '[Desktop Entry]\nType=Application\nName=Aubade\nExec="%s"\nX-GNOME-Autostart-enabled=true\n' \
+    "$1" >"$logon"
+}
+
+check_uninstalled() {
+  [ "$(left_under "$prefix")" = list.txt ] || fail "left in the install folder: $(left_under "$prefix")"
+  [ -z "$(left_under "$XDG_DATA_HOME")" ] || fail "left in the data folder: $(left_under "$XDG_DATA_HOME")"
+  [ ! -e "$logon" ] || fail "the log-on entry stayed"
+}
+
+make_aubade install || fail "make install"
+check_installed
+skipped=0
+if [ -n "${DISPLAY:-}" ]; then check_menu_start; else skipped=1; fi
+
+# Auto Start names the link when the program's path needs it.
+if [ "$case_name" = hostile ]; then write_logon_entry "$link"; else write_logon_entry "$prefix/aubade"; fi
+make_aubade uninstall || fail "make uninstall"
+check_uninstalled
+
+# Installed again over the list, twice: one record's worth to remove. An
+# entry that starts another program stays; PURGE=1 takes the list and folder.
+[ -f "$prefix/list.txt" ] || printf 'x\r' >"$prefix/list.txt"
+make_aubade install >/dev/null && make_aubade install >/dev/null || fail "make install again"
+write_logon_entry /usr/bin/true
+make_aubade uninstall PURGE=1 || fail "make uninstall PURGE=1"
+[ ! -e "$prefix" ] || fail "left after PURGE=1: $(left_under "$prefix")"
+[ -z "$(left_under "$XDG_DATA_HOME")" ] || fail "left in the data folder: $(left_under "$XDG_DATA_HOME")"
+[ -f "$logon" ] || fail "removed the log-on entry of another program"
+
+[ $failures -eq 0 ] || exit 1
+[ $skipped -eq 0 ] || { echo "no display: the start from the menu was skipped"; exit 77; }
+echo "all checks passed"

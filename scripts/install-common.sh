@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # What scripts/install.sh and scripts/uninstall.sh share: where a user's
 # desktop files live, how a path is written into a desktop entry, and the
 # record of what an installation put where. Sourced, not run.
@@ -5,8 +6,8 @@
 # The record, kept in the install folder: one entry per thing install made,
 # each ended by a NUL byte (a path may hold any other byte): "f<path>" for a
 # file or link, "d<path>" for a folder that did not exist before.
-readonly MANIFEST_NAME=.aubade-installed
-readonly METAINFO_ID=io.github.aubade.Aubade
+# shellcheck disable=SC2034  # read by the scripts that source this file
+readonly MANIFEST_NAME=.aubade-installed METAINFO_ID=io.github.aubade.Aubade
 
 die() {
   printf 'aubade: %s\n' "$*" >&2
@@ -63,7 +64,7 @@ exec_value() {
     local c quoted='"' i
     for ((i = 0; i < ${#argument}; i++)); do
       c=${argument:i:1}
-      case "$c" in \" | \` | \$ | \\) quoted+='\' ;; esac
+      case "$c" in \" | \` | \$ | \\) quoted+=\\ ;; esac
       quoted+=$c
     done
     argument=$quoted'"'
@@ -79,7 +80,7 @@ exec_program() {
   local value=$1 plain="" i c
   for ((i = 0; i < ${#value}; i++)); do
     c=${value:i:1}
-    if [[ $c == '\' ]]; then
+    if [[ $c == \\ ]]; then
       ((i++))
       case "${value:i:1}" in s) c=' ' ;; n) c=$'\n' ;; t) c=$'\t' ;; r) c=$'\r' ;; *) c=${value:i:1} ;; esac
     fi
@@ -91,7 +92,7 @@ exec_program() {
     for ((i = 1; i < ${#plain}; i++)); do
       c=${plain:i:1}
       [[ $c == '"' ]] && break
-      if [[ $c == '\' ]]; then
+      if [[ $c == \\ ]]; then
         ((i++))
         c=${plain:i:1}
       fi

@@ -9,6 +9,7 @@
 set -euo pipefail
 export LC_ALL=C
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+# shellcheck source=scripts/install-common.sh
 source "$here/install-common.sh"
 
 [ $# -eq 2 ] || die "usage: install.sh <build-folder> <install-folder>"

@@ -7,9 +7,10 @@
 set -euo pipefail
 export LC_ALL=C
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+# shellcheck source=scripts/install-common.sh
 source "$here/install-common.sh"
 
-[ $# -ge 1 ] && [ -n "$1" ] || die "usage: uninstall.sh <install-folder> [--purge]"
+{ [ $# -ge 1 ] && [ -n "$1" ]; } || die "usage: uninstall.sh <install-folder> [--purge]"
 purge=0
 [ "${2:-}" = "--purge" ] && purge=1
 [ -d "$1" ] || die "no folder $1"

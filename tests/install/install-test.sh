@@ -47,6 +47,7 @@ make_aubade() {
 }
 
 # Little-endian integers, for the WAV header.
+# shellcheck disable=SC2059 # the format is the bytes made here
 le16() { printf "\\x$(printf %02x $(($1 & 255)))\\x$(printf %02x $(($1 >> 8 & 255)))"; }
 le32() { le16 $(($1 & 65535)); le16 $(($1 >> 16)); }
 
@@ -142,7 +143,7 @@ check_uninstalled
 # Installed again over the list, twice: one record's worth to remove. An
 # entry that starts another program stays; PURGE=1 takes the list and folder.
 [ -f "$prefix/list.txt" ] || printf 'x\r' >"$prefix/list.txt"
-make_aubade install >/dev/null && make_aubade install >/dev/null || fail "make install again"
+for _ in 1 2; do make_aubade install >/dev/null || fail "make install again"; done
 write_logon_entry /usr/bin/true
 make_aubade uninstall PURGE=1 || fail "make uninstall PURGE=1"
 [ ! -e "$prefix" ] || fail "left after PURGE=1: $(left_under "$prefix")"

@@ -74,9 +74,8 @@ exec_value() {
   printf '%s' "${argument//%/%%}"
 }
 
-# The program an Exec value starts: its first argument, with the string
-# escapes, the %% field code and the quoting undone. Empty when there is none.
-exec_program() {
+# A string value of a desktop entry with its escapes undone.
+unescape_value() {
   local value=$1 plain="" i c
   for ((i = 0; i < ${#value}; i++)); do
     c=${value:i:1}
@@ -86,8 +85,25 @@ exec_program() {
     fi
     plain+=$c
   done
+  printf '%s' "$plain"
+}
+
+# The value of `key` in a desktop entry file, as written (empty when absent).
+entry_value() {
+  local line
+  while IFS= read -r line || [ -n "$line" ]; do
+    [[ $line == "$2="* ]] && printf '%s' "${line#"$2="}" && return 0
+  done <"$1"
+  return 0
+}
+
+# The program an Exec value starts: its first argument, with the string
+# escapes, the %% field code and the quoting undone. Empty when there is none.
+exec_program() {
+  local plain i c program=""
+  plain=$(unescape_value "$1" && printf .)
+  plain=${plain%.}
   plain=${plain//%%/%}
-  local program=""
   if [[ $plain == \"* ]]; then
     for ((i = 1; i < ${#plain}; i++)); do
       c=${plain:i:1}
@@ -113,16 +129,21 @@ read_manifest() {
 
 # Removes what the record at `manifest` names: files and links first, then
 # the record itself, then the folders install made that are empty now, deepest
-# first. Whatever else lies in them stays.
+# first. Whatever else lies in them stays. With `only_under`, what lies
+# elsewhere stays too.
 remove_recorded() {
-  local manifest=$1 recorded entry i
+  local manifest=$1 only_under=${2:-} recorded entry path i
   read_manifest "$manifest"
+  for ((i = ${#recorded[@]} - 1; i >= 0; i--)); do
+    path=${recorded[i]#?}
+    [[ -z $only_under || $path == "$only_under" || $path == "$only_under"/* ]] || unset 'recorded[i]'
+  done
   for entry in "${recorded[@]}"; do
     [[ $entry == f* ]] && rm -f -- "${entry#f}"
   done
   rm -f -- "$manifest"
   for ((i = ${#recorded[@]} - 1; i >= 0; i--)); do
-    entry=${recorded[i]}
+    entry=${recorded[i]:-}
     [[ $entry == d* ]] && { rmdir -- "${entry#d}" 2>/dev/null || true; }
   done
   return 0

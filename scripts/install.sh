@@ -28,7 +28,7 @@ make_folder() {
   done
   for folder in "${missing[@]}"; do
     mkdir -- "$folder"
-    made+=("d$folder")
+    made+=("d$(real_folder "$folder")")
   done
 }
 

@@ -23,19 +23,13 @@ program=$prefix/aubade
 # the link), or when Cancel Auto left it disabled; one that starts another
 # copy of the program stays.
 remove_logon_entry() {
-  local entry line exec="" hidden=0
+  local entry started
   entry=$(config_home)/autostart/autorun.desktop
   [ -f "$entry" ] || return 0
-  while IFS= read -r line || [ -n "$line" ]; do
-    case "$line" in
-      Exec=*) exec=${line#Exec=} ;;
-      Hidden=true) hidden=1 ;;
-    esac
-  done <"$entry"
-  local started
-  started=$(exec_program "$exec")
+  started=$(exec_program "$(entry_value "$entry" Exec)")
   if { [ -n "$started" ] && [ "$started" -ef "$program" ]; } ||
-    { [ -z "$started" ] && [ $hidden = 1 ] && grep -qx 'Name=Aubade' "$entry"; }; then
+    { [ -z "$started" ] && [ "$(entry_value "$entry" Hidden)" = true ] &&
+      [ "$(entry_value "$entry" Name)" = Aubade ]; }; then
     rm -f -- "$entry"
   fi
 }
@@ -48,10 +42,46 @@ remove_program_link() {
   rmdir -- "$(dirname -- "$link")" 2>/dev/null || true
 }
 
+# The menu entry, icon and metadata are one set per user. The folder of the
+# install that has taken them over since this one put them (empty when they
+# are still this one's): they stay for that install.
+data_heir() {
+  local recorded entry path
+  read_manifest "$manifest"
+  for entry in "${recorded[@]}"; do
+    [[ $entry == f*/applications/aubade.desktop ]] || continue
+    [ -f "${entry#f}" ] || return 0
+    path=$(unescape_value "$(entry_value "${entry#f}" Path)" && printf .)
+    path=${path%.}
+    [ "$path" -ef "$prefix" ] || printf '%s' "$path"
+    return 0
+  done
+}
+
+# The folders this install made for the data set pass to the heir's record,
+# so that its uninstall removes them.
+hand_over_folders() {
+  local heir_manifest=$1/$MANIFEST_NAME recorded entry
+  [ -f "$heir_manifest" ] || return 0
+  read_manifest "$manifest"
+  for entry in "${recorded[@]}"; do
+    [[ $entry == d* && $entry != "d$prefix" && $entry != "d$prefix"/* ]] || continue
+    printf '%s\0' "$entry" >>"$heir_manifest"
+  done
+}
+
 remove_logon_entry
 remove_program_link
 [ $purge = 1 ] && rm -f -- "$prefix/list.txt"
-remove_recorded "$manifest"
+heir=$(data_heir && printf .)
+heir=${heir%.}
+if [ -n "$heir" ]; then
+  printf 'The menu entry, icon and metadata stay for the install in %s\n' "$heir"
+  hand_over_folders "$heir"
+  remove_recorded "$manifest" "$prefix"
+else
+  remove_recorded "$manifest"
+fi
 # Purged, the install folder goes too when nothing else is in it, also when
 # an earlier install made it and its uninstall left it for the list.
 [ $purge = 1 ] && { rmdir -- "$prefix" 2>/dev/null || true; }

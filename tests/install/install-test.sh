@@ -141,14 +141,21 @@ make_aubade uninstall || fail "make uninstall"
 check_uninstalled
 
 # Installed again over the list, twice: one record's worth to remove. An
-# entry that starts another program stays; PURGE=1 takes the list and folder.
+# install into another folder then takes the menu entry over, so the first
+# one's uninstall leaves it; an entry that starts another program stays;
+# PURGE=1 takes the list and the folder.
 [ -f "$prefix/list.txt" ] || printf 'x\r' >"$prefix/list.txt"
 for _ in 1 2; do make_aubade install >/dev/null || fail "make install again"; done
+other=$scratch/other
+make_aubade install PREFIX="$other" >/dev/null || fail "make install into another folder"
 write_logon_entry /usr/bin/true
 make_aubade uninstall PURGE=1 || fail "make uninstall PURGE=1"
 [ ! -e "$prefix" ] || fail "left after PURGE=1: $(left_under "$prefix")"
-[ -z "$(left_under "$XDG_DATA_HOME")" ] || fail "left in the data folder: $(left_under "$XDG_DATA_HOME")"
 [ -f "$logon" ] || fail "removed the log-on entry of another program"
+grep -qxF "Path=$other" "$entry" || fail "removed the menu entry of the other install"
+make_aubade uninstall PREFIX="$other" >/dev/null || fail "make uninstall of the other install"
+[ -z "$(left_under "$XDG_DATA_HOME")" ] || fail "left in the data folder: $(left_under "$XDG_DATA_HOME")"
+[ -z "$(left_under "$other")" ] || fail "left in the other folder: $(left_under "$other")"
 
 [ $failures -eq 0 ] || exit 1
 [ $skipped -eq 0 ] || { echo "no display: the start from the menu was skipped"; exit 77; }

@@ -51,9 +51,9 @@ make_aubade() {
 le16() { printf "\\x$(printf %02x $(($1 & 255)))\\x$(printf %02x $(($1 >> 8 & 255)))"; }
 le32() { le16 $(($1 & 65535)); le16 $(($1 >> 16)); }
 
-# A one-second WAV of silence: 8 kHz, 8-bit mono PCM.
+# A WAV of `seconds` of silence: 8 kHz, 8-bit mono PCM.
 write_wav() {
-  local samples=8000
+  local samples=$((8000 * $2))
   {
     printf 'RIFF'; le32 $((36 + samples)); printf 'WAVEfmt '; le32 16
     le16 1; le16 1; le32 8000; le32 8000; le16 1; le16 8
@@ -98,18 +98,42 @@ check_installed() {
   fi
 }
 
+# The state of the sound stream of process `pid` on the sound server:
+# playing, paused (corked: the song has ended) or none.
+stream_state() {
+  pactl list sink-inputs 2>/dev/null | awk -v pid="\"$1\"" '
+    /^Sink Input/ { corked = "" }
+    /Corked:/ { corked = $2 }
+    $1 == "application.process.id" && $3 == pid { state = corked == "no" ? "playing" : "paused" }
+    END { print state ? state : "none" }'
+}
+
+# Waits up to 60 s for the stream of `pid` to be in `state`, or for the
+# program to end; true when the state came.
+await_stream() {
+  for _ in $(seq 300); do
+    [ "$(stream_state "$1")" = "$2" ] && return 0
+    kill -0 "$1" 2>/dev/null || return 1
+    sleep 0.2
+  done
+  return 1
+}
+
 # Started through the menu entry from /, the program runs in its own folder
-# and is still there, window and all, 5 s after its 1 s song.
+# and is still there, window and all, 5 s after its song has played through.
 check_menu_start() {
   local song=$scratch/song.wav id
-  write_wav "$song"
+  write_wav "$song" 2
   for _ in 1 2 3 4 5 6 7; do printf '%s\r' "$song"; done >"$prefix/list.txt"
   (cd / && gio launch "$entry") || { fail "gio launch"; return; }
   id=$(await_window) || { fail "no window after the start from the menu"; return; }
   started_pid=$(xdotool getwindowpid "$id")
+  xprop -id "$id" _NET_WM_ICON | grep -q 'Icon (256 x 256)' || fail "the window has not the program's icon"
   [ "/proc/$started_pid/exe" -ef "$prefix/aubade" ] || fail "started $(readlink "/proc/$started_pid/exe")"
   [ "/proc/$started_pid/cwd" -ef "$prefix" ] || fail "working folder $(readlink "/proc/$started_pid/cwd")"
-  sleep 6  # the song's second, then the 5 s a closing program would not outlast
+  await_stream "$started_pid" playing || fail "the song did not play"
+  await_stream "$started_pid" paused || fail "the song did not end"
+  sleep 5  # a program in start-up mode closes within a second or two of the end
   kill -0 "$started_pid" 2>/dev/null || fail "the program closed itself: started in start-up mode"
   xdotool search --onlyvisible --name '^Form1$' >/dev/null || fail "its window is gone"
   kill "$started_pid"

@@ -128,7 +128,7 @@ check_menu_start() {
   (cd / && gio launch "$entry") || { fail "gio launch"; return; }
   id=$(await_window) || { fail "no window after the start from the menu"; return; }
   started_pid=$(xdotool getwindowpid "$id")
-  xprop -id "$id" _NET_WM_ICON | grep -q 'Icon (256 x 256)' || fail "the window has not the program's icon"
+  [[ $(xprop -id "$id" _NET_WM_ICON) == *"Icon (128 x 128)"* ]] || fail "the window has not the program's icon"
   [ "/proc/$started_pid/exe" -ef "$prefix/aubade" ] || fail "started $(readlink "/proc/$started_pid/exe")"
   [ "/proc/$started_pid/cwd" -ef "$prefix" ] || fail "working folder $(readlink "/proc/$started_pid/cwd")"
   await_stream "$started_pid" playing || fail "the song did not play"

@@ -159,8 +159,20 @@ check_installed
 skipped=0
 if [ -n "${DISPLAY:-}" ]; then check_menu_start; else skipped=1; fi
 
-# Auto Start names the link when the program's path needs it.
-if [ "$case_name" = hostile ]; then write_logon_entry "$link"; else write_logon_entry "$prefix/aubade"; fi
+# What Auto Start and Cancel Auto leave: an entry naming the program, with a
+# link to it beside (made by Auto Start here, not by install); an entry that
+# Cancel Auto disabled; an entry naming the link that install made.
+case "$case_name" in
+  plain)
+    write_logon_entry "$prefix/aubade"
+    mkdir -p "$(dirname "$link")" && ln -s "$prefix/aubade" "$link"
+    ;;
+  reserved)
+    mkdir -p "$(dirname "$logon")"
+    printf '[Desktop Entry]\nType=Application\nName=Aubade\nExec=\nHidden=true\n' >"$logon"
+    ;;
+  hostile) write_logon_entry "$link" ;;
+esac
 make_aubade uninstall || fail "make uninstall"
 check_uninstalled
 

@@ -127,10 +127,11 @@ read_manifest() {
   while IFS= read -r -d '' entry; do recorded+=("$entry"); done <"$1"
 }
 
-# Removes what the record at `manifest` names: files and links first, then
-# the record itself, then the folders install made that are empty now, deepest
-# first. Whatever else lies in them stays. With `only_under`, what lies
-# elsewhere stays too.
+# Removes what the record at `manifest` names: files first, then the record
+# itself, then the folders install made that are empty now, deepest first.
+# Whatever else lies in them stays. With `only_under`, what lies elsewhere
+# stays too. Links stay: the program's Auto Start may have pointed the link
+# at another copy of the program since, so the caller decides.
 remove_recorded() {
   local manifest=$1 only_under=${2:-} recorded entry path i
   read_manifest "$manifest"
@@ -139,7 +140,7 @@ remove_recorded() {
     [[ -z $only_under || $path == "$only_under" || $path == "$only_under"/* ]] || unset 'recorded[i]'
   done
   for entry in "${recorded[@]}"; do
-    [[ $entry == f* ]] && rm -f -- "${entry#f}"
+    [[ $entry == f* && ! -L ${entry#f} ]] && rm -f -- "${entry#f}"
   done
   rm -f -- "$manifest"
   for ((i = ${#recorded[@]} - 1; i >= 0; i--)); do

@@ -69,8 +69,9 @@ case "$2" in
   /*) prefix=$2 ;;
   *) prefix=$PWD/$2 ;;
 esac
-# A previous installation here goes first, files only: the list and the
-# log-on entry stay, and a running program keeps its (now unlinked) file.
+# A previous installation here goes first, files only: the list, the link
+# and the log-on entry stay, and a running program keeps its (now unlinked)
+# file.
 [ -f "$prefix/$MANIFEST_NAME" ] && remove_recorded "$prefix/$MANIFEST_NAME"
 make_folder "$prefix"
 prefix=$(real_folder "$prefix")

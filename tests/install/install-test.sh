@@ -135,7 +135,7 @@ check_menu_start() {
   await_stream "$started_pid" paused || fail "the song did not end"
   sleep 5  # a program in start-up mode closes within a second or two of the end
   kill -0 "$started_pid" 2>/dev/null || fail "the program closed itself: started in start-up mode"
-  xdotool search --onlyvisible --name '^Form1$' >/dev/null || fail "its window is gone"
+  xdotool search --onlyvisible --pid "$started_pid" --name '^Form1$' >/dev/null || fail "its window is gone"
   kill "$started_pid"
   for _ in $(seq 100); do kill -0 "$started_pid" 2>/dev/null || break; sleep 0.1; done
   started_pid=""

@@ -1,26 +1,42 @@
 # The two commands a fresh Debian 12 machine needs:
 #   make run   - installs what is missing, builds Aubade and starts it from its own folder
 #   make test  - installs what is missing, builds and runs every test
-# and a few more: make bench, make fuzz, make install PREFIX=/some/folder.
+# and a few more: make bench, make fuzz, make install [PREFIX=/some/folder],
+# make uninstall [PREFIX=/some/folder] [PURGE=1].
 
 BUILD ?= build
 JOBS ?= $(shell nproc)
-PREFIX ?= $(HOME)/aubade
+# The install folder is the user's own: list.txt lives beside the program.
+ifeq ($(origin PREFIX),undefined)
+PREFIX := $(HOME)/.local/lib/aubade
+endif
 
-.PHONY: all deps build run test test-sanitize bench fuzz install clean
+# A value as one shell word, whatever it holds: in single quotes, each ' as '\''.
+# $(value ...) keeps a $ in a folder name from being read as a make variable.
+shell_word = '$(subst ','\'',$(1))'
+prefix_word = $(call shell_word,$(value PREFIX))
+build_word = $(call shell_word,$(value BUILD))
+
+.PHONY: all deps configure build program run test test-sanitize bench fuzz install uninstall clean
 
 all: build
 
 deps:
 	@bash scripts/install-deps.sh
 
-build: deps
-	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-	@cmake --build $(BUILD) -j $(JOBS)
+configure: deps
+	@cmake -S . -B $(build_word) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+
+build: configure
+	@cmake --build $(build_word) -j $(JOBS)
+
+# Only the program and its tune, not the test programs.
+program: configure
+	@cmake --build $(build_word) -j $(JOBS) --target aubade
 
 # Started by hand from its own folder: an ordinary player.
-run: build
-	@cd $(BUILD) && ../scripts/with-desktop.sh ./aubade
+run: program
+	@cd $(build_word) && $(call shell_word,$(CURDIR))/scripts/with-desktop.sh ./aubade
 
 test: build
 	@bash scripts/run-tests.sh $(BUILD)
@@ -39,9 +55,15 @@ bench: build
 fuzz: deps
 	@bash scripts/run-robustness.sh build-fuzz
 
-install: build
-	@cmake --install $(BUILD) --prefix $(PREFIX)
-	@echo "Installed into $(PREFIX)"
+# Per user: the program, its tune and later list.txt in PREFIX; the menu entry,
+# icon and metadata under $XDG_DATA_HOME (default ~/.local/share).
+install: program
+	@bash scripts/install.sh $(build_word) $(prefix_word)
+
+# Removes what install put, and the log-on entry of Auto Start; list.txt stays
+# unless PURGE=1.
+uninstall:
+	@bash scripts/uninstall.sh $(prefix_word) $(if $(PURGE),--purge)
 
 clean:
 	@rm -rf $(BUILD) build-*

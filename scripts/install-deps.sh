@@ -14,7 +14,7 @@ packages=(
   fonts-liberation
   googletest libgtest-dev
   xvfb xauth x11-utils xdotool pulseaudio pulseaudio-utils
-  desktop-file-utils imagemagick
+  desktop-file-utils imagemagick appstream libglib2.0-bin librsvg2-bin
   clang libclang-rt-dev
 )
 [ "${1:-}" = "--bench" ] && packages+=(mpv libbenchmark-dev hyperfine gstreamer1.0-plugins-base-apps)

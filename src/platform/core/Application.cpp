@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QIcon>
 
 #include "platform/controls/Form.h"
 #include "platform/core/Exception.h"
@@ -12,6 +13,16 @@
 // The pictures are linked into the program; a static library must name them
 // once before they can be found.
 static void LoadPictures() { Q_INIT_RESOURCE(assets); }
+
+// The program's icon on its windows and taskbar entry, and the name of its
+// menu entry (aubade.desktop), by which a desktop matches the two.
+static void ShowIdentity() {
+  QIcon icon;
+  for (const int size : {16, 22, 24, 32, 48, 64, 128, 256})
+    icon.addFile(QStringLiteral(":/icon/aubade-%1.png").arg(size));
+  QApplication::setWindowIcon(icon);
+  QGuiApplication::setDesktopFileName(QStringLiteral("aubade"));
+}
 
 namespace platform {
 
@@ -38,6 +49,7 @@ std::string TitleFromProgramPath(const std::string& program_path) {
 
 TApplication::TApplication() : title_(TitleFromProgramPath(ExeName())) {
   LoadPictures();
+  ShowIdentity();
   QApplication::setQuitOnLastWindowClosed(false);
   Application = this;
 }

@@ -14,6 +14,7 @@ packages=(
   fonts-liberation
   googletest libgtest-dev
   xvfb xauth x11-utils xdotool pulseaudio pulseaudio-utils
+  weston xwayland
   desktop-file-utils imagemagick
   clang libclang-rt-dev
 )

@@ -14,6 +14,8 @@ packages=(
   fonts-liberation
   googletest libgtest-dev
   xvfb xauth x11-utils xdotool pulseaudio pulseaudio-utils
+  weston xwayland
+  pipewire pipewire-pulse wireplumber dbus systemd
   desktop-file-utils imagemagick appstream libglib2.0-bin librsvg2-bin
   clang libclang-rt-dev
 )

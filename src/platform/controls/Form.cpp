@@ -2,10 +2,12 @@
 #include "platform/controls/Form.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QRegion>
 #include <QScreen>
+#include <QSurfaceFormat>
 #include <QWindow>
 
 #include "platform/core/Application.h"
@@ -15,9 +17,36 @@ namespace platform {
 TForm::TForm() {
   setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
   setAttribute(Qt::WA_DeleteOnClose, false);
+  // An alpha channel as well as the mask: a compositor that leaves the mask
+  // aside (XWayland under a Wayland desktop) still shows the desktop wherever
+  // the region cuts, since nothing is painted there and the pixels stay fully
+  // transparent; inside the region the form's background and controls are
+  // opaque. Without a compositor the mask alone decides, as before.
+  setAttribute(Qt::WA_TranslucentBackground);
+  // A control given a native window of its own (the video panel) gets it
+  // alone, not its siblings too: see KeepNativeChildrenOpaque.
+  QCoreApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
 }
 
 TForm::~TForm() = default;
+
+bool TForm::event(QEvent* event) {
+  if (event->type() == QEvent::WinIdChange) KeepNativeChildrenOpaque();
+  return QWidget::event(event);
+}
+
+// Qt gives a native child the alpha format its window asked for, so a video
+// sink would be handed a 32-bit window it cannot draw into (X video and X
+// image sinks draw in the screen's own depth). Once the form's own window
+// exists with its alpha channel, the format asked for no longer matters to it,
+// and native children made later take the screen's opaque visual.
+void TForm::KeepNativeChildrenOpaque() {
+  QWindow* window = windowHandle();
+  if (!window) return;
+  QSurfaceFormat format = window->requestedFormat();
+  format.setAlphaBufferSize(-1);
+  window->setFormat(format);
+}
 
 void TForm::DoCreate() {
   RunHandler([this] { OnCreate(this); });

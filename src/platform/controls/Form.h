@@ -1,5 +1,6 @@
 // A form: a top-level window without border or caption bar, shaped by a
-// region, dragged from any point of its own surface, centred when first shown.
+// region (as a mask and as transparent pixels), dragged from any point of its
+// own surface, centred when first shown.
 #pragma once
 
 #include <QPoint>
@@ -25,7 +26,8 @@ class TForm : public QWidget, public TObject {
   virtual void OnCreate(TObject* sender) { (void)sender; }
 
   void SetClientSize(int width, int height);
-  // Only the region's pixels are drawn and take the mouse.
+  // Only the region's pixels are drawn and take the mouse; every other pixel
+  // of the window is fully transparent.
   void SetWindowRegion(const Region& region);
   // Raises the window to the top without moving or sizing it.
   void BringToTop();
@@ -39,12 +41,14 @@ class TForm : public QWidget, public TObject {
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  bool event(QEvent* event) override;
 
  private:
   friend class TApplication;
   // Runs OnCreate under the form's own protection: an error is shown and
   // start-up goes on.
   void DoCreate();
+  void KeepNativeChildrenOpaque();
 
   bool closed_ = false;
   std::optional<QPoint> drag_offset_;  // set while the form follows a drag itself

@@ -11,7 +11,7 @@ packages=(
   gstreamer1.0-libav gstreamer1.0-pulseaudio gstreamer1.0-alsa gstreamer1.0-x gstreamer1.0-tools
   fluid-soundfont-gm
   libasound2-dev libasound2-plugins
-  fonts-liberation
+  fonts-liberation libfontconfig-dev
   googletest libgtest-dev
   xvfb xauth x11-utils xdotool pulseaudio pulseaudio-utils
   weston xwayland

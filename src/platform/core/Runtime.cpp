@@ -2,6 +2,8 @@
 // (Qt would otherwise abort with a core dump).
 #include "platform/core/Runtime.h"
 
+#include <fontconfig/fontconfig.h>
+
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
@@ -41,6 +43,7 @@ Runtime::Runtime(int& argc, char** argv) {
   // program runs through XWayland.
   if (Set("DISPLAY") && !Set("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "xcb", 1);
   StartSoundEarly();
+  fonts_ready_ = std::async(std::launch::async, WarmFonts);
   app_ = std::make_unique<QApplication>(argc, argv);
 }
 
@@ -55,6 +58,13 @@ Runtime::~Runtime() {
 void Runtime::StartSoundEarly() {
   OpenAlsaMixerEarly();
   StartGstEarly();
+}
+
+// Loads fontconfig's configuration and font cache, which Qt's font database
+// would otherwise load on the GUI thread when the form first measures text.
+// Qt then finds it loaded; on its own thread it overlaps Qt's start.
+void Runtime::WarmFonts() {
+  FcInit();
 }
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 // desktop, or a clear message when there is no desktop to show a window on.
 #pragma once
 
+#include <future>
 #include <memory>
 
 class QApplication;
@@ -20,7 +21,9 @@ class Runtime {
 
  private:
   static void StartSoundEarly();
+  static void WarmFonts();
 
+  std::future<void> fonts_ready_;  // waited for after the application has gone
   std::unique_ptr<QApplication> app_;
 };
 

@@ -10,7 +10,6 @@
 
 #include <cstdlib>
 #include <cstring>
-#include <initializer_list>
 #include <mutex>
 #include <string>
 
@@ -22,20 +21,26 @@ namespace {
 
 constexpr const char* kSilentSink = "fakesink";
 
-bool OpensAtReady(const char* factory) {
+// One candidate brought to READY, where it is connected to its server or
+// holds its device; empty when it does not open there.
+GstElementRef OpenedAtReady(const char* factory) {
   GstElementRef probe = MakeElement(factory);
-  if (!probe) return false;
-  const bool opened =
-      gst_element_set_state(probe.get(), GST_STATE_READY) != GST_STATE_CHANGE_FAILURE;
+  if (!probe) return {};
+  if (gst_element_set_state(probe.get(), GST_STATE_READY) != GST_STATE_CHANGE_FAILURE) return probe;
   gst_element_set_state(probe.get(), GST_STATE_NULL);
-  return opened;
+  return {};
 }
 
-const char* FirstThatOpens(std::initializer_list<const char*> candidates) {
-  for (const char* factory : candidates) {
-    if (OpensAtReady(factory)) return factory;
-  }
-  return kSilentSink;
+void Close(GstElementRef& sink) {
+  if (sink) gst_element_set_state(sink.get(), GST_STATE_NULL);
+  sink.reset();
+}
+
+bool OpensAtReady(const char* factory) {
+  GstElementRef probe = OpenedAtReady(factory);
+  const bool opened = probe != nullptr;
+  Close(probe);
+  return opened;
 }
 
 // Leaves autovideosink only the X sinks, xvimagesink first, then ximagesink.
@@ -83,12 +88,30 @@ constexpr int kServerWaitMs = 30'000;
 constexpr int kServerLookIntervalMs = 250;
 constexpr const char* kServerWaitVariable = "AUBADE_SOUND_SERVER_WAIT_MS";
 
+// The early probe's server sink, left connected at READY for the first open
+// to play into, which spares that open a second connection to the server.
+// Closed before it is let go, as GStreamer asks of every element.
+struct ReadyServerSink {
+  GstElementRef element;
+  ~ReadyServerSink() { Close(element); }
+};
+
 std::mutex audio_mutex;
 const char* audio_factory = nullptr;  // the output found last, once looked for
 bool await_server = false;            // the next look may wait for a late server
+ReadyServerSink ready_server_sink;    // guarded by audio_mutex
 
-const char* FindAudioOutput() {
-  return FirstThatOpens({kServerSink, kCardSink});
+// The server's sink, else the card's, else the silent one. With `kept`, a
+// server sink that opened is handed over still connected instead of closed.
+const char* FindAudioOutput(GstElementRef* kept = nullptr) {
+  if (GstElementRef server = OpenedAtReady(kServerSink)) {
+    if (kept)
+      *kept = std::move(server);
+    else
+      Close(server);
+    return kServerSink;
+  }
+  return OpensAtReady(kCardSink) ? kCardSink : kSilentSink;
 }
 
 bool IsServer(const char* factory) {
@@ -151,11 +174,17 @@ const char* AudioOutputForOpen() {
   return found;
 }
 
+// The connected sink the probe left, when there is one still unused.
+GstElementRef TakeReadyServerSink() {
+  const std::lock_guard<std::mutex> lock(audio_mutex);
+  return std::move(ready_server_sink.element);
+}
+
 }  // namespace
 
 const char* ChooseAudioSink() {
   const std::lock_guard<std::mutex> lock(audio_mutex);
-  if (!audio_factory) audio_factory = FindAudioOutput();
+  if (!audio_factory) audio_factory = FindAudioOutput(&ready_server_sink.element);
   return audio_factory;
 }
 
@@ -165,6 +194,8 @@ void AwaitSoundServerAtNextOpen() {
 }
 
 bool RefindAudioSink() {
+  GstElementRef stale = TakeReadyServerSink();  // its server may be the one that went
+  Close(stale);
   const char* found = FindAudioOutput();
   const std::lock_guard<std::mutex> lock(audio_mutex);
   const bool changed = !audio_factory || std::strcmp(found, audio_factory) != 0;
@@ -173,7 +204,11 @@ bool RefindAudioSink() {
 }
 
 GstElementRef NewAudioSink() {
-  return NewSink(AudioOutputForOpen());
+  const char* factory = AudioOutputForOpen();
+  if (IsServer(factory)) {
+    if (GstElementRef ready = TakeReadyServerSink()) return ready;
+  }
+  return NewSink(factory);
 }
 
 GstElementRef NewVideoSink() {

@@ -113,24 +113,10 @@ TLabel::TLabel(QWidget* parent) : QLabel(parent) {
   setAutoFillBackground(false);
 }
 
-// The label fits its caption. Measuring the text loads the font and its
-// fallbacks, which only showing needs, so a hidden label (the form's before
-// it first appears) is fitted when it is shown.
 void TLabel::SetCaption(const std::string& caption) {
   caption_ = caption;
   setText(Shown(caption));
-  if (isVisible())
-    adjustSize();
-  else
-    fit_when_shown_ = true;
-}
-
-void TLabel::showEvent(QShowEvent* event) {
-  if (fit_when_shown_) {
-    fit_when_shown_ = false;
-    adjustSize();
-  }
-  QLabel::showEvent(event);
+  adjustSize();
 }
 
 // ---- TPanel -----------------------------------------------------------------

@@ -46,12 +46,8 @@ class TLabel : public QLabel, public TObject {
   std::string Caption() const { return caption_; }
   void SetCaption(const std::string& caption);
 
- protected:
-  void showEvent(QShowEvent* event) override;
-
  private:
   std::string caption_;
-  bool fit_when_shown_ = false;  // the caption changed while hidden
 };
 
 enum class TBevel { None, Raised, Space };

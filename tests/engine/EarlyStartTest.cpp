@@ -2,8 +2,11 @@
 // asks for: the mixer reads the levels of the moment, and files open as before.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "platform/media/GstDevice.h"
 #include "platform/media/GstInit.h"
+#include "platform/media/GstSinks.h"
 #include "platform/mixer/AlsaMixer.h"
 #include "support/ProgramHarness.h"
 #include "support/TestMedia.h"
@@ -44,6 +47,28 @@ TEST(EarlyStart, FilesOpenAsBeforeAfterAnEarlyStart) {
   EXPECT_EQ(device->LengthMs(), 700);
   EXPECT_EQ(device->PositionMs(), 0);
   EXPECT_TRUE(device->Play());
+}
+
+GstState StateOf(const platform::GstElementRef& element) {
+  GstState state = GST_STATE_VOID_PENDING;
+  gst_element_get_state(element.get(), &state, nullptr, 0);
+  return state;
+}
+
+// The look for the output leaves the sound server's sink connected, and the
+// next open plays into that very element; the one after gets a fresh sink.
+TEST(EarlyStart, TheNextSinkIsTheOneTheLookLeftConnected) {
+  platform::EnsureGstInit();
+  platform::RefindAudioSink();
+  if (std::strcmp(platform::ChooseAudioSink(), "pulsesink") != 0)
+    GTEST_SKIP() << "no sound server (the test command starts one)";
+  const platform::GstElementRef connected = platform::NewAudioSink();
+  ASSERT_TRUE(connected);
+  EXPECT_EQ(StateOf(connected), GST_STATE_READY);
+  const platform::GstElementRef fresh = platform::NewAudioSink();
+  ASSERT_TRUE(fresh);
+  EXPECT_EQ(StateOf(fresh), GST_STATE_NULL);
+  gst_element_set_state(connected.get(), GST_STATE_NULL);
 }
 
 }  // namespace

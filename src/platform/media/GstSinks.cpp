@@ -196,8 +196,13 @@ void AwaitSoundServerAtNextOpen() {
 bool RefindAudioSink() {
   GstElementRef stale = TakeReadyServerSink();  // its server may be the one that went
   Close(stale);
-  const char* found = FindAudioOutput();
+  GstElementRef ready;
+  const char* found = FindAudioOutput(&ready);
   const std::lock_guard<std::mutex> lock(audio_mutex);
+  if (ready) {
+    Close(ready_server_sink.element);
+    ready_server_sink.element = std::move(ready);
+  }
   const bool changed = !audio_factory || std::strcmp(found, audio_factory) != 0;
   audio_factory = found;
   return changed;

@@ -6,7 +6,7 @@
 
 namespace platform {
 
-// A fresh audio sink for an open: pulsesink when a sound server answers, else
+// The audio sink for an open: pulsesink when a sound server answers, else
 // alsasink when the sound card opens, else a fakesink that still keeps time so
 // that playback lasts as long and ends with EOS. The sound server, once found,
 // is kept; the card or the silent sink is looked for again at every open.
@@ -20,6 +20,10 @@ bool RefindAudioSink();
 // Looks for the audio output the first time it is asked for (from any thread,
 // the early start's among them) and returns the factory found.
 const char* ChooseAudioSink();
+
+// Both looks above leave a sound server's sink connected (at READY) when they
+// find one, and the next NewAudioSink hands out that element instead of a
+// fresh one, sparing the open a second connection to the server.
 
 // The video sink to give playbin: a clocked fakesink when there is no display,
 // so that video never takes the program down; else empty, for playbin's own

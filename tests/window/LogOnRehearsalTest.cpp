@@ -151,8 +151,8 @@ TEST_P(LogOnRehearsal, LateSoundServerStillHearsTheWholeSongAndTheProgramCloses)
   const SoundSpan sound = MeasureSound(recording.Stop());
 
   // The whole song, not the part left after a start into the silent stand-in.
-  EXPECT_GE(sound.sounding_ms, kSongMs - 300)
-      << "the sink heard " << sound.sounding_ms << " ms; the program said: " << ReadText(world.Log());
+  EXPECT_GE(sound.sounding_ms, kSongMs - 300) << "the sink heard " << sound.sounding_ms
+                                              << " ms; the program said: " << ReadText(world.Log());
   ASSERT_GE(sound.last_end_ms, 0);
   const qint64 song_end_ms = recording_from_ms + sound.last_end_ms;
   // The end is found at the next one-second tick.

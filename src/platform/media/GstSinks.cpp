@@ -43,16 +43,15 @@ const char* FirstThatOpens(std::initializer_list<const char*> candidates) {
 // (slow under software rendering), a KMS sink takes the screen from under the
 // desktop, and DirectFB's brings down the process when it finds no screen.
 void KeepAutoVideoSinkOnX() {
-  GList* sinks = gst_element_factory_list_get_elements(
-      GST_ELEMENT_FACTORY_TYPE_SINK | GST_ELEMENT_FACTORY_TYPE_MEDIA_VIDEO, GST_RANK_MARGINAL);
-  for (GList* item = sinks; item; item = item->next) {
+  const GstFeatureListRef sinks(gst_element_factory_list_get_elements(
+      GST_ELEMENT_FACTORY_TYPE_SINK | GST_ELEMENT_FACTORY_TYPE_MEDIA_VIDEO, GST_RANK_MARGINAL));
+  for (const GList* item = sinks.get(); item; item = item->next) {
     auto* feature = static_cast<GstPluginFeature*>(item->data);
     const std::string name = gst_plugin_feature_get_name(feature);
     if (name != "xvimagesink" && name != "ximagesink") {
       gst_plugin_feature_set_rank(feature, GST_RANK_NONE);
     }
   }
-  gst_plugin_feature_list_free(sinks);
 }
 
 bool HasXDisplay() {

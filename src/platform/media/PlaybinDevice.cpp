@@ -1,7 +1,7 @@
 // The production media device: one GStreamer playbin per open file, driven from
 // the GUI thread. The bus's news comes back to that thread through Qt's event
 // loop; streaming threads only set atomic flags and post the message on.
-#include "platform/media/GstDevice.h"
+#include "platform/media/PlaybinDevice.h"
 
 #include <gst/base/gstbaseparse.h>
 #include <gst/gst.h>
@@ -17,9 +17,9 @@
 
 #include "platform/core/Exception.h"
 #include "platform/media/GstInit.h"
-#include "platform/media/GstPipeline.h"
 #include "platform/media/GstRefs.h"
 #include "platform/media/GstSinks.h"
+#include "platform/media/PlaybinPipeline.h"
 
 namespace platform {
 
@@ -107,7 +107,7 @@ std::string FailureText(GstBus* bus) {
 }
 
 // Brings a fresh pipeline to PAUSED, prerolled; throws with the engine's text.
-void Preroll(GstPipeline& pipeline) {
+void Preroll(PlaybinPipeline& pipeline) {
   switch (gst_element_set_state(pipeline.Element(), GST_STATE_PAUSED)) {
     case GST_STATE_CHANGE_FAILURE:
       throw EMCIDeviceError(FailureText(pipeline.Bus()));
@@ -123,21 +123,21 @@ void Preroll(GstPipeline& pipeline) {
 
 // Drops what waits on the bus: news from before a seek no longer applies.
 void DrainBus(GstBus* bus) {
-  while (GstMessage* stale = gst_bus_pop(bus)) gst_message_unref(stale);
+  // Each message popped is given back as soon as its owner is gone.
+  while (GstMessageRef(gst_bus_pop(bus))) {
+  }
 }
 
 // The first parser in the pipeline, or empty.
 GstElementRef FindParser(GstElement* playbin) {
-  GstIterator* elements = gst_bin_iterate_recurse(GST_BIN(playbin));
-  GValue item = G_VALUE_INIT;
+  const GstIteratorRef elements(gst_bin_iterate_recurse(GST_BIN(playbin)));
+  GValueHolder item;
   GstElementRef parser;
-  while (!parser && gst_iterator_next(elements, &item) == GST_ITERATOR_OK) {
-    auto* element = static_cast<GstElement*>(g_value_get_object(&item));
+  while (!parser && gst_iterator_next(elements.get(), item.get()) == GST_ITERATOR_OK) {
+    auto* element = static_cast<GstElement*>(g_value_get_object(item.get()));
     if (GST_IS_BASE_PARSE(element)) parser.reset(GST_ELEMENT(gst_object_ref(element)));
-    g_value_reset(&item);
+    g_value_reset(item.get());
   }
-  g_value_unset(&item);
-  gst_iterator_free(elements);
   return parser;
 }
 
@@ -147,11 +147,10 @@ GstElementRef FindParser(GstElement* playbin) {
 gint64 EstimateLengthNs(GstElement* playbin) {
   const GstElementRef parser = FindParser(playbin);
   if (!parser) return -1;
-  GstPad* sink = gst_element_get_static_pad(parser.get(), "sink");
+  const GstPadRef sink(gst_element_get_static_pad(parser.get(), "sink"));
   if (!sink) return -1;
   gint64 bytes = -1;
-  const bool sized = gst_pad_peer_query_duration(sink, GST_FORMAT_BYTES, &bytes) && bytes > 0;
-  gst_object_unref(sink);
+  const bool sized = gst_pad_peer_query_duration(sink.get(), GST_FORMAT_BYTES, &bytes) && bytes > 0;
   gint64 ns = -1;
   if (!sized ||
       !gst_element_query_convert(parser.get(), GST_FORMAT_BYTES, bytes, GST_FORMAT_TIME, &ns)) {
@@ -174,9 +173,9 @@ GstElementRef VideoOverlayOf(GstElement* playbin) {
 
 }  // namespace
 
-class GstDevice final : public MediaDevice {
+class PlaybinDevice final : public MediaDevice {
  public:
-  ~GstDevice() override { Close(); }
+  ~PlaybinDevice() override { Close(); }
 
   void Open(const std::string& path, std::uintptr_t video_window) override;
   bool CanPlay() const override { return pipeline_ != nullptr && !failed_; }
@@ -203,7 +202,7 @@ class GstDevice final : public MediaDevice {
   void EndPlay(PlayEnd end);
 
   void Close();
-  std::unique_ptr<GstPipeline> Prerolled(const std::string& uri);
+  std::unique_ptr<PlaybinPipeline> Prerolled(const std::string& uri);
   void Configure(GstElement* playbin, const std::string& uri);
   LengthReading ReadLength(int tries) const;
   void LearnLength();
@@ -237,11 +236,11 @@ class GstDevice final : public MediaDevice {
 
   // Declared last so that it is released first, while everything its sync
   // handler touches still exists.
-  std::unique_ptr<GstPipeline> pipeline_;
+  std::unique_ptr<PlaybinPipeline> pipeline_;
 };
 
-GstBusSyncReply GstDevice::OnSyncMessage(GstBus*, GstMessage* message, gpointer data) {
-  auto* self = static_cast<GstDevice*>(data);
+GstBusSyncReply PlaybinDevice::OnSyncMessage(GstBus*, GstMessage* message, gpointer data) {
+  auto* self = static_cast<PlaybinDevice*>(data);
   switch (GST_MESSAGE_TYPE(message)) {
     case GST_MESSAGE_ELEMENT:
       // Must be answered before the sink goes on, so here and not later.
@@ -264,12 +263,13 @@ GstBusSyncReply GstDevice::OnSyncMessage(GstBus*, GstMessage* message, gpointer 
     default:
       break;
   }
-  // Nothing else is read, so nothing else piles up on the bus.
-  gst_message_unref(message);
+  // Nothing else is read, so nothing else piles up on the bus. A dropped
+  // message is the handler's to give back.
+  const GstMessageRef dropped(message);
   return GST_BUS_DROP;
 }
 
-void GstDevice::AttachOverlay(GstVideoOverlay* overlay) const {
+void PlaybinDevice::AttachOverlay(GstVideoOverlay* overlay) const {
   const std::uintptr_t window = window_;
   if (window == 0) return;  // the sink opens a window of its own
   // The program's window handles its own input; the sink must not claim it.
@@ -277,7 +277,7 @@ void GstDevice::AttachOverlay(GstVideoOverlay* overlay) const {
   gst_video_overlay_set_window_handle(overlay, window);
 }
 
-void GstDevice::PostToGuiThread(GstMessage* message) {
+void PlaybinDevice::PostToGuiThread(GstMessage* message) {
   // The call holds its own reference; a call dropped with the mailbox gives it back.
   const std::shared_ptr<GstMessage> held(gst_message_ref(message), GstMessageUnref());
   const std::uint64_t epoch = epoch_;
@@ -285,13 +285,13 @@ void GstDevice::PostToGuiThread(GstMessage* message) {
       &mailbox_, [this, held, epoch] { OnBusMessage(held.get(), epoch); }, Qt::QueuedConnection);
 }
 
-void GstDevice::OnBusMessage(GstMessage* message, std::uint64_t epoch) {
+void PlaybinDevice::OnBusMessage(GstMessage* message, std::uint64_t epoch) {
   if (!pipeline_ || epoch != epoch_) return;  // a new file or a seek came since
   DrainBus(pipeline_->Bus());                 // nobody waits: keep the queue short
   EndPlay(GST_MESSAGE_TYPE(message) == GST_MESSAGE_EOS ? PlayEnd::Reached : PlayEnd::Failed);
 }
 
-void GstDevice::EndPlay(PlayEnd end) {
+void PlaybinDevice::EndPlay(PlayEnd end) {
   const bool notify = play_active_;
   play_active_ = false;
   mode_ = DeviceMode::Stopped;
@@ -311,14 +311,14 @@ void GstDevice::EndPlay(PlayEnd end) {
   }
 }
 
-void GstDevice::Open(const std::string& path, std::uintptr_t video_window) {
+void PlaybinDevice::Open(const std::string& path, std::uintptr_t video_window) {
   Close();
   EnsureGstInit();
   RequireRegularFileIfPresent(path);
   const std::string uri = FileUri(path);
 
   window_ = video_window;
-  std::unique_ptr<GstPipeline> pipeline;
+  std::unique_ptr<PlaybinPipeline> pipeline;
   try {
     pipeline = Prerolled(uri);
   } catch (const EMCIDeviceError&) {
@@ -339,16 +339,16 @@ void GstDevice::Open(const std::string& path, std::uintptr_t video_window) {
 
 // A new pipeline for `uri`, prerolled; throws with the engine's text, and the
 // failed pipeline goes to NULL and is released. News of an earlier try is stale.
-std::unique_ptr<GstPipeline> GstDevice::Prerolled(const std::string& uri) {
+std::unique_ptr<PlaybinPipeline> PlaybinDevice::Prerolled(const std::string& uri) {
   ++epoch_;
   eos_ = false;
-  auto pipeline = std::make_unique<GstPipeline>(&GstDevice::OnSyncMessage, this);
+  auto pipeline = std::make_unique<PlaybinPipeline>(&PlaybinDevice::OnSyncMessage, this);
   Configure(pipeline->Element(), uri);
   Preroll(*pipeline);
   return pipeline;
 }
 
-void GstDevice::Configure(GstElement* playbin, const std::string& uri) {
+void PlaybinDevice::Configure(GstElement* playbin, const std::string& uri) {
   const GstElementRef audio = NewAudioSink();
   const GstElementRef video = NewVideoSink();
   guint flags = 0;
@@ -358,7 +358,7 @@ void GstDevice::Configure(GstElement* playbin, const std::string& uri) {
   if (video) g_object_set(playbin, "video-sink", video.get(), nullptr);
 }
 
-void GstDevice::Close() {
+void PlaybinDevice::Close() {
   pipeline_.reset();
   mode_ = DeviceMode::NotReady;
   has_video_ = false;
@@ -378,7 +378,7 @@ void GstDevice::Close() {
 // known right after the preroll is one the stream states (a header, an index,
 // the size of raw samples) and exact; a parser that must reckon the length
 // from the bitrate (an MP3 without a header) answers only after more frames.
-LengthReading GstDevice::ReadLength(int tries) const {
+LengthReading PlaybinDevice::ReadLength(int tries) const {
   GstElement* playbin = pipeline_->Element();
   for (int attempt = 1;; ++attempt) {
     gint64 ns = -1;
@@ -393,7 +393,7 @@ LengthReading GstDevice::ReadLength(int tries) const {
 
 // An estimated length is asked again when the engine says it changed, and
 // never left below what has already played.
-void GstDevice::LearnLength() {
+void PlaybinDevice::LearnLength() {
   if (length_exact_ && length_ms_ >= 0) return;
   if (length_ms_ < 0 || duration_changed_.exchange(false)) {
     const LengthReading length = ReadLength(1);
@@ -405,7 +405,7 @@ void GstDevice::LearnLength() {
 // Playing on past the length known so far: the file is longer than reckoned.
 // Only the engine's end of stream ends it, so the length moves ahead of the
 // position. An exact length is passed only in the instant before that end.
-void GstDevice::FollowPositionPastLength() {
+void PlaybinDevice::FollowPositionPastLength() {
   if (length_ms_ < 0 || last_position_ms_ < length_ms_) return;
   if (length_exact_) {
     last_position_ms_ = length_ms_ - 1;
@@ -418,7 +418,7 @@ void GstDevice::FollowPositionPastLength() {
 // The length once the end is reached. At the engine's end of stream that is
 // where the stream really stopped, which an estimate only approached; it is
 // the file's exact length from then on.
-std::int64_t GstDevice::EndLengthMs() {
+std::int64_t PlaybinDevice::EndLengthMs() {
   if (end_length_ms_ >= 0) return end_length_ms_;
   std::int64_t end = std::max<std::int64_t>(length_ms_, 0);
   if (eos_ && !failed_ && !length_exact_) {
@@ -433,7 +433,7 @@ std::int64_t GstDevice::EndLengthMs() {
   return end;
 }
 
-bool GstDevice::SetVideoWindow(std::uintptr_t video_window) {
+bool PlaybinDevice::SetVideoWindow(std::uintptr_t video_window) {
   if (!pipeline_ || !has_video_) return false;
   const GstElementRef overlay = VideoOverlayOf(pipeline_->Element());
   if (!overlay) return false;
@@ -443,7 +443,7 @@ bool GstDevice::SetVideoWindow(std::uintptr_t video_window) {
   return true;
 }
 
-std::int64_t GstDevice::LengthMs() {
+std::int64_t PlaybinDevice::LengthMs() {
   if (!pipeline_) return 0;
   if (AtEnd()) return EndLengthMs();
   LearnLength();
@@ -452,7 +452,7 @@ std::int64_t GstDevice::LengthMs() {
 
 // Equals the length only at the end: the engine's end of stream, a seek to
 // an exact end, or a play that failed or stood still.
-std::int64_t GstDevice::PositionMs() {
+std::int64_t PlaybinDevice::PositionMs() {
   if (!pipeline_) return 0;
   if (AtEnd()) return EndLengthMs();
   gint64 ns = -1;
@@ -464,12 +464,12 @@ std::int64_t GstDevice::PositionMs() {
   return last_position_ms_;
 }
 
-DeviceMode GstDevice::Mode() {
+DeviceMode PlaybinDevice::Mode() {
   if (pipeline_ && eos_) return DeviceMode::Stopped;  // before the GUI thread hears of it
   return mode_;
 }
 
-bool GstDevice::Play() {
+bool PlaybinDevice::Play() {
   if (!CanPlay()) return false;
   // At the end a play starts over rather than ending at once.
   if (AtEnd() && !SeekTo(0)) return false;
@@ -481,7 +481,7 @@ bool GstDevice::Play() {
   return true;
 }
 
-bool GstDevice::Pause() {
+bool PlaybinDevice::Pause() {
   if (!pipeline_) return false;
   if (gst_element_set_state(pipeline_->Element(), GST_STATE_PAUSED) == GST_STATE_CHANGE_FAILURE) {
     return false;
@@ -490,7 +490,7 @@ bool GstDevice::Pause() {
   return true;
 }
 
-bool GstDevice::Stop() {
+bool PlaybinDevice::Stop() {
   if (!pipeline_) return false;
   gst_element_set_state(pipeline_->Element(), GST_STATE_PAUSED);
   mode_ = DeviceMode::Stopped;
@@ -498,7 +498,7 @@ bool GstDevice::Stop() {
   return true;
 }
 
-bool GstDevice::Seek(std::int64_t position_ms) {
+bool PlaybinDevice::Seek(std::int64_t position_ms) {
   if (!CanPlay()) return false;
   play_active_ = false;
   mode_ = DeviceMode::Stopped;
@@ -507,7 +507,7 @@ bool GstDevice::Seek(std::int64_t position_ms) {
   return SeekTo(std::max<std::int64_t>(target, 0));
 }
 
-bool GstDevice::SeekTo(std::int64_t position_ms) {
+bool PlaybinDevice::SeekTo(std::int64_t position_ms) {
   GstElement* playbin = pipeline_->Element();
   const gint64 deadline = SettleDeadline();
   // Settle in PAUSED first, so that no ASYNC_DONE of that change can pass for
@@ -538,7 +538,7 @@ bool GstDevice::SeekTo(std::int64_t position_ms) {
 
 // Playback stands still without a word from the engine: nothing more will
 // come of it, so it counts as played out, as a failed play does.
-void GstDevice::GiveUp() {
+void PlaybinDevice::GiveUp() {
   if (!pipeline_) return;
   gst_element_set_state(pipeline_->Element(), GST_STATE_PAUSED);  // no wait: it may be stuck
   ++epoch_;                                                       // its late news no longer applies
@@ -549,8 +549,8 @@ void GstDevice::GiveUp() {
   end_length_ms_ = -1;
 }
 
-std::unique_ptr<MediaDevice> NewGstDevice() {
-  return std::make_unique<GstDevice>();
+std::unique_ptr<MediaDevice> NewPlaybinDevice() {
+  return std::make_unique<PlaybinDevice>();
 }
 
 }  // namespace platform

@@ -33,7 +33,7 @@ std::string StartGst() {
     return {};
   }
   const GErrorRef owned(error);
-  const std::string reason = owned && owned->message ? owned->message : "Unknown error code";
+  const std::string reason = owned && owned->message ? owned->message : kUnknownErrorText;
   return "The media engine could not start: " + reason;
 }
 

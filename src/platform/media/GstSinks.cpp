@@ -14,6 +14,7 @@
 #include <mutex>
 #include <string>
 
+#include "platform/core/Logging.h"
 #include "platform/media/SoundOutput.h"
 
 namespace platform {
@@ -87,7 +88,11 @@ const char* audio_factory = nullptr;  // the output found last, once looked for
 bool await_server = false;            // the next look may wait for a late server
 
 const char* FindAudioOutput() {
-  return FirstThatOpens({kServerSink, kCardSink});
+  const gint64 started_us = g_get_monotonic_time();
+  const char* found = FirstThatOpens({kServerSink, kCardSink});
+  qCDebug(MediaLog, "audio output: %s (looked for in %lld ms)", found,
+          static_cast<long long>((g_get_monotonic_time() - started_us) / 1000));
+  return found;
 }
 
 bool IsServer(const char* factory) {
@@ -114,12 +119,24 @@ int ServerWaitMs() {
 
 // Looks for the sound server until it answers or the bound has passed.
 void WaitForSoundServer() {
-  if (!SoundServerInstalled()) return;
-  const gint64 deadline = g_get_monotonic_time() + gint64{ServerWaitMs()} * 1000;
+  if (!SoundServerInstalled()) {
+    qCDebug(MediaLog, "no sound server installed: no wait for one");
+    return;
+  }
+  const int bound_ms = ServerWaitMs();
+  const gint64 started_us = g_get_monotonic_time();
+  const gint64 deadline = started_us + gint64{bound_ms} * 1000;
+  bool answered = true;
   while (!OpensAtReady(kServerSink)) {
-    if (g_get_monotonic_time() >= deadline) return;
+    if (g_get_monotonic_time() >= deadline) {
+      answered = false;
+      break;
+    }
     g_usleep(kServerLookIntervalMs * 1000);
   }
+  qCDebug(MediaLog, "waited %lld ms of at most %d for the sound server: %s",
+          static_cast<long long>((g_get_monotonic_time() - started_us) / 1000), bound_ms,
+          answered ? "it answers" : "none answered");
 }
 
 // Takes the one-time permission to wait, if it was given.

@@ -16,6 +16,8 @@
 #include <string>
 
 #include "platform/core/Exception.h"
+#include "platform/core/Logging.h"
+#include "platform/media/GraphDump.h"
 #include "platform/media/GstInit.h"
 #include "platform/media/GstRefs.h"
 #include "platform/media/GstSinks.h"
@@ -34,15 +36,22 @@ constexpr gulong kLengthRetryUs = 10'000;
 // playbin's flag for rendering subtitles, which this player never shows.
 constexpr guint kPlayFlagText = 1u << 2;
 
-constexpr const char* kUnknownError = "Unknown error code";
 constexpr const char* kOpenTimeout = "The media file did not open in time.";
 
+// The engine's text of an error, as the user reads it. Its debug text (the
+// element that failed and why, in the engine's words) goes to the log.
 std::string ErrorText(GstMessage* message) {
   GError* error = nullptr;
-  gst_message_parse_error(message, &error, nullptr);
+  gchar* debug = nullptr;
+  gst_message_parse_error(message, &error, &debug);
   const GErrorRef owned(error);
-  if (owned && owned->message && *owned->message) return owned->message;
-  return kUnknownError;
+  const GCharsRef owned_debug(debug);
+  const std::string text =
+      owned && owned->message && *owned->message ? owned->message : kUnknownErrorText;
+  qCDebug(MediaLog, "engine error from %s: %s; debug text: %s",
+          GST_MESSAGE_SRC_NAME(message) ? GST_MESSAGE_SRC_NAME(message) : "(unknown)", text.c_str(),
+          owned_debug ? owned_debug.get() : "(none)");
+  return text;
 }
 
 // Only regular files are media: reading a FIFO would block until some writer
@@ -61,12 +70,16 @@ std::string FileUri(const std::string& path) {
   GError* error = nullptr;
   const GCharsRef uri(gst_filename_to_uri(path.c_str(), &error));
   const GErrorRef owned(error);
-  if (!uri) throw EMCIDeviceError(owned && owned->message ? owned->message : kUnknownError);
+  if (!uri) throw EMCIDeviceError(owned && owned->message ? owned->message : kUnknownErrorText);
   return uri.get();
 }
 
 std::int64_t NsToMs(gint64 ns) {
   return ns / static_cast<gint64>(GST_MSECOND);
+}
+
+std::int64_t MsSince(gint64 started_us) {
+  return (g_get_monotonic_time() - started_us) / 1000;
 }
 
 struct LengthReading {
@@ -78,11 +91,16 @@ struct LengthReading {
 // success, else the engine's text.
 std::string AwaitAsyncDone(GstBus* bus, gint64 deadline_us) {
   const gint64 left_us = deadline_us - g_get_monotonic_time();
-  if (left_us <= 0) return kOpenTimeout;
-  const GstMessageRef message(gst_bus_timed_pop_filtered(
-      bus, static_cast<GstClockTime>(left_us) * GST_USECOND,
-      static_cast<GstMessageType>(GST_MESSAGE_ASYNC_DONE | GST_MESSAGE_ERROR)));
-  if (!message) return kOpenTimeout;
+  GstMessageRef message;
+  if (left_us > 0) {
+    message.reset(gst_bus_timed_pop_filtered(
+        bus, static_cast<GstClockTime>(left_us) * GST_USECOND,
+        static_cast<GstMessageType>(GST_MESSAGE_ASYNC_DONE | GST_MESSAGE_ERROR)));
+  }
+  if (!message) {
+    qCDebug(MediaLog, "timed out waiting for the pipeline to preroll");
+    return kOpenTimeout;
+  }
   if (GST_MESSAGE_TYPE(message.get()) == GST_MESSAGE_ERROR) return ErrorText(message.get());
   return {};
 }
@@ -90,10 +108,17 @@ std::string AwaitAsyncDone(GstBus* bus, gint64 deadline_us) {
 // Waits until no state change is pending any more; false on failure or timeout.
 bool AwaitSettledState(GstElement* pipeline, gint64 deadline_us) {
   const gint64 left_us = std::max<gint64>(deadline_us - g_get_monotonic_time(), 0);
-  return gst_element_get_state(pipeline, nullptr, nullptr,
-                               static_cast<GstClockTime>(left_us) * GST_USECOND) !=
-             GST_STATE_CHANGE_FAILURE &&
-         gst_element_get_state(pipeline, nullptr, nullptr, 0) != GST_STATE_CHANGE_ASYNC;
+  const GstStateChangeReturn waited = gst_element_get_state(
+      pipeline, nullptr, nullptr, static_cast<GstClockTime>(left_us) * GST_USECOND);
+  if (waited == GST_STATE_CHANGE_FAILURE) {
+    qCDebug(MediaLog, "a state change failed");
+    return false;
+  }
+  if (gst_element_get_state(pipeline, nullptr, nullptr, 0) == GST_STATE_CHANGE_ASYNC) {
+    qCDebug(MediaLog, "timed out waiting for a state change");
+    return false;
+  }
+  return true;
 }
 
 gint64 SettleDeadline() {
@@ -103,18 +128,23 @@ gint64 SettleDeadline() {
 // The error a failed state change left on the bus, or the generic text.
 std::string FailureText(GstBus* bus) {
   const GstMessageRef message(gst_bus_timed_pop_filtered(bus, GST_SECOND, GST_MESSAGE_ERROR));
-  return message ? ErrorText(message.get()) : kUnknownError;
+  return message ? ErrorText(message.get()) : kUnknownErrorText;
 }
 
 // Brings a fresh pipeline to PAUSED, prerolled; throws with the engine's text.
 void Preroll(PlaybinPipeline& pipeline) {
   switch (gst_element_set_state(pipeline.Element(), GST_STATE_PAUSED)) {
-    case GST_STATE_CHANGE_FAILURE:
-      throw EMCIDeviceError(FailureText(pipeline.Bus()));
+    case GST_STATE_CHANGE_FAILURE: {
+      qCDebug(MediaLog, "the pipeline refused to go to PAUSED");
+      const std::string failure = FailureText(pipeline.Bus());
+      DumpGraphIfAsked(pipeline.Element(), "open");
+      throw EMCIDeviceError(failure);
+    }
     case GST_STATE_CHANGE_ASYNC: {
       const std::string failure = AwaitAsyncDone(pipeline.Bus(), SettleDeadline());
-      if (!failure.empty()) throw EMCIDeviceError(failure);
-      return;
+      if (failure.empty()) return;
+      DumpGraphIfAsked(pipeline.Element(), "open");
+      throw EMCIDeviceError(failure);
     }
     default:
       return;  // prerolled at once, or live: nothing to wait for
@@ -202,6 +232,7 @@ class PlaybinDevice final : public MediaDevice {
   void EndPlay(PlayEnd end);
 
   void Close();
+  std::unique_ptr<PlaybinPipeline> PrerolledWithSecondChance(const std::string& uri);
   std::unique_ptr<PlaybinPipeline> Prerolled(const std::string& uri);
   void Configure(GstElement* playbin, const std::string& uri);
   LengthReading ReadLength(int tries) const;
@@ -288,7 +319,13 @@ void PlaybinDevice::PostToGuiThread(GstMessage* message) {
 void PlaybinDevice::OnBusMessage(GstMessage* message, std::uint64_t epoch) {
   if (!pipeline_ || epoch != epoch_) return;  // a new file or a seek came since
   DrainBus(pipeline_->Bus());                 // nobody waits: keep the queue short
-  EndPlay(GST_MESSAGE_TYPE(message) == GST_MESSAGE_EOS ? PlayEnd::Reached : PlayEnd::Failed);
+  if (GST_MESSAGE_TYPE(message) == GST_MESSAGE_EOS) {
+    EndPlay(PlayEnd::Reached);
+    return;
+  }
+  ErrorText(message);  // for the log only: the device reports a failed play by its end
+  DumpGraphIfAsked(pipeline_->Element(), "play");
+  EndPlay(PlayEnd::Failed);
 }
 
 void PlaybinDevice::EndPlay(PlayEnd end) {
@@ -318,14 +355,14 @@ void PlaybinDevice::Open(const std::string& path, std::uintptr_t video_window) {
   const std::string uri = FileUri(path);
 
   window_ = video_window;
+  const gint64 started_us = g_get_monotonic_time();
   std::unique_ptr<PlaybinPipeline> pipeline;
   try {
-    pipeline = Prerolled(uri);
-  } catch (const EMCIDeviceError&) {
-    // The sound output found earlier may have gone since (a sound server that
-    // stopped): with another one found, the file has a second chance.
-    if (!RefindAudioSink()) throw;
-    pipeline = Prerolled(uri);
+    pipeline = PrerolledWithSecondChance(uri);
+  } catch (const EMCIDeviceError& error) {
+    qCDebug(MediaLog, "could not open %s after %lld ms: %s", uri.c_str(),
+            static_cast<long long>(MsSince(started_us)), error.what());
+    throw;
   }
   pipeline_ = std::move(pipeline);
   gint videos = 0;
@@ -335,6 +372,21 @@ void PlaybinDevice::Open(const std::string& path, std::uintptr_t video_window) {
   length_ms_ = length.ms;
   length_exact_ = length.exact;
   mode_ = DeviceMode::Stopped;
+  qCDebug(MediaLog, "opened %s in %lld ms: length %lld ms (%s)%s", uri.c_str(),
+          static_cast<long long>(MsSince(started_us)), static_cast<long long>(length_ms_),
+          length_exact_ ? "exact" : "estimated", has_video_ ? ", with video" : "");
+}
+
+// The sound output found earlier may have gone since (a sound server that
+// stopped): with another one found, the file has a second chance.
+std::unique_ptr<PlaybinPipeline> PlaybinDevice::PrerolledWithSecondChance(const std::string& uri) {
+  try {
+    return Prerolled(uri);
+  } catch (const EMCIDeviceError&) {
+    if (!RefindAudioSink()) throw;
+    qCDebug(MediaLog, "another audio output was found: trying again");
+    return Prerolled(uri);
+  }
 }
 
 // A new pipeline for `uri`, prerolled; throws with the engine's text, and the
@@ -474,6 +526,7 @@ bool PlaybinDevice::Play() {
   // At the end a play starts over rather than ending at once.
   if (AtEnd() && !SeekTo(0)) return false;
   if (gst_element_set_state(pipeline_->Element(), GST_STATE_PLAYING) == GST_STATE_CHANGE_FAILURE) {
+    qCDebug(MediaLog, "the pipeline refused to play");
     return false;
   }
   mode_ = DeviceMode::Playing;
@@ -484,6 +537,7 @@ bool PlaybinDevice::Play() {
 bool PlaybinDevice::Pause() {
   if (!pipeline_) return false;
   if (gst_element_set_state(pipeline_->Element(), GST_STATE_PAUSED) == GST_STATE_CHANGE_FAILURE) {
+    qCDebug(MediaLog, "the pipeline refused to pause");
     return false;
   }
   if (!AtEnd()) mode_ = DeviceMode::Paused;
@@ -523,6 +577,8 @@ bool PlaybinDevice::SeekTo(std::int64_t position_ms) {
           playbin, GST_FORMAT_TIME,
           static_cast<GstSeekFlags>(GST_SEEK_FLAG_FLUSH | GST_SEEK_FLAG_ACCURATE),
           position_ms * static_cast<gint64>(GST_MSECOND))) {
+    qCDebug(MediaLog, "the pipeline refused a seek to %lld ms",
+            static_cast<long long>(position_ms));
     return false;
   }
   // The bus tells of an error; the state tells that the seek's preroll is done.
@@ -540,6 +596,7 @@ bool PlaybinDevice::SeekTo(std::int64_t position_ms) {
 // come of it, so it counts as played out, as a failed play does.
 void PlaybinDevice::GiveUp() {
   if (!pipeline_) return;
+  qCDebug(MediaLog, "playback stood still: it counts as played out");
   gst_element_set_state(pipeline_->Element(), GST_STATE_PAUSED);  // no wait: it may be stuck
   ++epoch_;                                                       // its late news no longer applies
   play_active_ = false;

@@ -206,9 +206,9 @@ bool Playing(const Trial& trial) {
 void Watch(Trial& trial, qint64 now_ms) {
   const std::int64_t position = trial.device->PositionMs();
   EXPECT_GE(position, 0) << trial.name;
-  if (trial.length > 0) {
-    EXPECT_LE(position, trial.length) << trial.name;
-  }
+  // The length may grow while playing when the file states none: the
+  // position stays within what is known of it.
+  EXPECT_LE(position, trial.device->LengthMs()) << trial.name;
   if (position != trial.position) trial.moved_at_ms = now_ms;
   trial.position = position;
 }

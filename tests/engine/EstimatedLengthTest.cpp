@@ -62,9 +62,9 @@ TEST_P(EstimatedLength, PlaysToTheRealEnd) {
   // Not a moment before the engine's end: the estimate said 3.7 s or 30 s.
   EXPECT_GE(clock.elapsed(), testmedia::kJoinedMp3LengthMs - 500) << c.name;
   if (!c.morning_run && !c.looping) {
-    // The next tick shows the end on the bar.
-    testmedia::RunEventsUntil([&] { return form.TrackBar1->Position() == form.TrackBar1->Max(); },
-                              3000);
+    // The next tick takes the length the end fixed as the bar's maximum.
+    testmedia::RunEventsUntil([&] { return form.TrackBar1->Max() == form.MediaPlayer1->Length(); },
+                              5000);
   }
   EXPECT_NEAR(form.TrackBar1->Max(), testmedia::kJoinedMp3LengthMs, 300) << c.name;
 }

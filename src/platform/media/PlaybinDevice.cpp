@@ -460,7 +460,8 @@ void PlaybinDevice::LearnLength() {
 void PlaybinDevice::FollowPositionPastLength() {
   if (length_ms_ < 0 || last_position_ms_ < length_ms_) return;
   if (length_exact_) {
-    last_position_ms_ = length_ms_ - 1;
+    // An empty stream is at its end at once; any other waits for the engine.
+    last_position_ms_ = std::max<std::int64_t>(length_ms_ - 1, 0);
     return;
   }
   const LengthReading length = ReadLength(1);

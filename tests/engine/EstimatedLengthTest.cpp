@@ -8,7 +8,7 @@
 #include <cstdlib>
 
 #include "app/Mainform.h"
-#include "platform/media/GstDevice.h"
+#include "platform/media/PlaybinDevice.h"
 #include "support/ProgramHarness.h"
 #include "support/TestMedia.h"
 
@@ -33,7 +33,7 @@ TEST_P(EstimatedLength, PlaysToTheRealEnd) {
   const Case& c = GetParam();
   ProgramHarness program;
   auto& s = platform::services();
-  s.new_media_device = platform::NewGstDevice;
+  s.new_media_device = platform::NewPlaybinDevice;
   s.timers_driven_by_test = false;
   const std::string joined = program.Folder() + "joined.mp3";
   const std::string next = program.Folder() + "next.wav";

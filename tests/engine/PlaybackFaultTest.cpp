@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "platform/core/Exception.h"
-#include "platform/media/GstDevice.h"
+#include "platform/media/PlaybinDevice.h"
 #include "support/TestMedia.h"
 
 namespace {
@@ -116,7 +116,7 @@ class PlaybackFaultTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(dir_.isValid());
-    device_ = platform::NewGstDevice();
+    device_ = platform::NewPlaybinDevice();
     device_->on_play_end = [this](PlayEnd end) { ends_.push_back(end); };
   }
 

@@ -28,7 +28,6 @@ namespace fs = std::filesystem;
 
 constexpr int kSongMs = 2000;
 constexpr int kServerLateMs = 4000;
-const char kRunKey[] = "Software\\Microsoft\\Windows\\CurrentVersion\\Run";
 
 // The process whose program file is `program`, or 0.
 qint64 FindProcess(const fs::path& program) {
@@ -74,7 +73,8 @@ class LogOnWorld {
     s.autostart_dir = [root] { return root + "/config/autostart"; };
     s.user_data_dir = [root] { return root + "/data/aubade"; };
     platform::TRegistry registry;
-    if (registry.OpenKey(kRunKey, false)) registry.WriteString("autorun", Program().string());
+    if (registry.OpenKey(platform::kRunKey, false))
+      registry.WriteString("autorun", Program().string());
     platform::services() = saved;
   }
 

@@ -13,15 +13,12 @@
 
 #include "platform/core/Application.h"
 #include "platform/core/Exception.h"
+#include "platform/core/QtText.h"
 #include "platform/core/Services.h"
 
 namespace platform {
 
 namespace {
-
-QString Shown(const std::string& bytes) {
-  return QString::fromUtf8(bytes.data(), static_cast<int>(bytes.size()));
-}
 
 // A picture read by Qt's own reader for its name's suffix (BMP, PNG). Left to
 // guess, Qt would first load every image format plugin (GIF, ICO, JPEG and
@@ -33,10 +30,6 @@ QImage ReadPicture(const QString& name) {
   reader.setAutoDetectImageFormat(false);
   const QImage picture = reader.read();
   return picture.isNull() ? QImage(name) : picture;
-}
-
-std::string Bytes(const QString& text) {
-  return text.toUtf8().toStdString();
 }
 
 QColor QtColor(TColor color) {
@@ -73,7 +66,7 @@ void SetWidgetColor(QWidget* widget, TColor color) {
 }
 
 void SetWidgetFont(QWidget* widget, const FontSpec& font) {
-  QFont qfont(Shown(font.name));
+  QFont qfont(TextFromBytes(font.name));
   qfont.setPixelSize(font.height < 0 ? -font.height : font.height);
   widget->setFont(qfont);
   QPalette palette = widget->palette();
@@ -94,7 +87,7 @@ TImage::TImage(QWidget* parent) : QLabel(parent) {
 }
 
 void TImage::LoadPicture(const std::string& resource) {
-  picture_ = ReadPicture(Shown(resource)).convertToFormat(QImage::Format_RGB32);
+  picture_ = ReadPicture(TextFromBytes(resource)).convertToFormat(QImage::Format_RGB32);
   setPixmap(QPixmap::fromImage(picture_));
 }
 
@@ -115,7 +108,7 @@ TLabel::TLabel(QWidget* parent) : QLabel(parent) {
 
 void TLabel::SetCaption(const std::string& caption) {
   caption_ = caption;
-  setText(Shown(caption));
+  setText(TextFromBytes(caption));
   adjustSize();
 }
 
@@ -124,7 +117,7 @@ void TLabel::SetCaption(const std::string& caption) {
 TPanel::TPanel(QWidget* parent) : QFrame(parent) {}
 
 void TPanel::SetCaption(const std::string& caption) {
-  caption_ = Shown(caption);
+  caption_ = TextFromBytes(caption);
   update();
 }
 
@@ -176,7 +169,7 @@ TSpeedButton::TSpeedButton(QWidget* parent) : QAbstractButton(parent) {
 }
 
 void TSpeedButton::SetGlyph(const std::string& resource) {
-  glyph_ = QPixmap::fromImage(ReadPicture(Shown(resource)));
+  glyph_ = QPixmap::fromImage(ReadPicture(TextFromBytes(resource)));
   update();
 }
 
@@ -238,13 +231,14 @@ void TSpeedButton::paintEvent(QPaintEvent*) {
 
 TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {
   setMouseTracking(true);
-  connect(this, &QLineEdit::textEdited, this, [this](const QString& text) { text_ = Bytes(text); });
+  connect(this, &QLineEdit::textEdited, this,
+          [this](const QString& text) { text_ = BytesFromText(text); });
 }
 
 void TEdit::SetText(const std::string& text) {
   if (text == text_) return;
   text_ = text;
-  setText(Shown(text));
+  setText(TextFromBytes(text));
   setCursorPosition(0);
 }
 
@@ -293,7 +287,7 @@ std::string TMemo::Text() const {
 void TMemo::ShowLines() {
   // The widget shows the lines; the bytes stay in lines_, whatever their encoding.
   QStringList shown;
-  for (const auto& line : lines_) shown << Shown(line);
+  for (const auto& line : lines_) shown << TextFromBytes(line);
   showing_ = true;
   setPlainText(shown.join('\n'));
   showing_ = false;
@@ -302,7 +296,7 @@ void TMemo::ShowLines() {
 void TMemo::TakeUserEdit() {
   if (showing_) return;
   lines_.clear();
-  for (const QString& line : toPlainText().split('\n')) lines_.push_back(Bytes(line));
+  for (const QString& line : toPlainText().split('\n')) lines_.push_back(BytesFromText(line));
 }
 
 void TMemo::mouseDoubleClickEvent(QMouseEvent* event) {
@@ -322,7 +316,7 @@ void TListBox::Clear() {
 }
 
 void TListBox::Add(const std::string& item) {
-  auto* row = new QListWidgetItem(Shown(item), this);  // owned by the list
+  auto* row = new QListWidgetItem(TextFromBytes(item), this);  // owned by the list
   row->setData(Qt::UserRole, QByteArray::fromStdString(item));
   row->setSizeHint(QSize(0, 13));
 }
@@ -382,12 +376,12 @@ TComboBox::TComboBox(QWidget* parent) : QComboBox(parent) {
 }
 
 std::string TComboBox::Text() const {
-  return Bytes(currentText());
+  return BytesFromText(currentText());
 }
 
 void TComboBox::SetText(const std::string& text) {
   QSignalBlocker quiet(this);
-  setEditText(Shown(text));
+  setEditText(TextFromBytes(text));
 }
 
 // Qt makes the first item added the current one; here the box keeps no
@@ -396,7 +390,7 @@ void TComboBox::AddItem(const std::string& item) {
   QSignalBlocker quiet(this);
   const QString keep = currentText();
   const int current = currentIndex();
-  addItem(Shown(item));
+  addItem(TextFromBytes(item));
   setCurrentIndex(current);
   setEditText(keep);
 }
@@ -419,7 +413,7 @@ TTabbedNotebook::TTabbedNotebook(QWidget* parent) : QTabWidget(parent) {
 
 TTabPage* TTabbedNotebook::AddPage(const std::string& title) {
   auto* page = new TTabPage;  // owned by the notebook once added
-  addTab(page, Shown(title));
+  addTab(page, TextFromBytes(title));
   return page;
 }
 

@@ -14,6 +14,7 @@
 #include <mutex>
 #include <string>
 
+#include "platform/core/Logging.h"
 #include "platform/media/SoundOutput.h"
 
 namespace platform {
@@ -43,16 +44,15 @@ const char* FirstThatOpens(std::initializer_list<const char*> candidates) {
 // (slow under software rendering), a KMS sink takes the screen from under the
 // desktop, and DirectFB's brings down the process when it finds no screen.
 void KeepAutoVideoSinkOnX() {
-  GList* sinks = gst_element_factory_list_get_elements(
-      GST_ELEMENT_FACTORY_TYPE_SINK | GST_ELEMENT_FACTORY_TYPE_MEDIA_VIDEO, GST_RANK_MARGINAL);
-  for (GList* item = sinks; item; item = item->next) {
+  const GstFeatureListRef sinks(gst_element_factory_list_get_elements(
+      GST_ELEMENT_FACTORY_TYPE_SINK | GST_ELEMENT_FACTORY_TYPE_MEDIA_VIDEO, GST_RANK_MARGINAL));
+  for (const GList* item = sinks.get(); item; item = item->next) {
     auto* feature = static_cast<GstPluginFeature*>(item->data);
     const std::string name = gst_plugin_feature_get_name(feature);
     if (name != "xvimagesink" && name != "ximagesink") {
       gst_plugin_feature_set_rank(feature, GST_RANK_NONE);
     }
   }
-  gst_plugin_feature_list_free(sinks);
 }
 
 bool HasXDisplay() {
@@ -88,7 +88,11 @@ const char* audio_factory = nullptr;  // the output found last, once looked for
 bool await_server = false;            // the next look may wait for a late server
 
 const char* FindAudioOutput() {
-  return FirstThatOpens({kServerSink, kCardSink});
+  const gint64 started_us = g_get_monotonic_time();
+  const char* found = FirstThatOpens({kServerSink, kCardSink});
+  qCDebug(MediaLog, "audio output: %s (looked for in %lld ms)", found,
+          static_cast<long long>((g_get_monotonic_time() - started_us) / 1000));
+  return found;
 }
 
 bool IsServer(const char* factory) {
@@ -115,12 +119,24 @@ int ServerWaitMs() {
 
 // Looks for the sound server until it answers or the bound has passed.
 void WaitForSoundServer() {
-  if (!SoundServerInstalled()) return;
-  const gint64 deadline = g_get_monotonic_time() + gint64{ServerWaitMs()} * 1000;
+  if (!SoundServerInstalled()) {
+    qCDebug(MediaLog, "no sound server installed: no wait for one");
+    return;
+  }
+  const int bound_ms = ServerWaitMs();
+  const gint64 started_us = g_get_monotonic_time();
+  const gint64 deadline = started_us + gint64{bound_ms} * 1000;
+  bool answered = true;
   while (!OpensAtReady(kServerSink)) {
-    if (g_get_monotonic_time() >= deadline) return;
+    if (g_get_monotonic_time() >= deadline) {
+      answered = false;
+      break;
+    }
     g_usleep(kServerLookIntervalMs * 1000);
   }
+  qCDebug(MediaLog, "waited %lld ms of at most %d for the sound server: %s",
+          static_cast<long long>((g_get_monotonic_time() - started_us) / 1000), bound_ms,
+          answered ? "it answers" : "none answered");
 }
 
 // Takes the one-time permission to wait, if it was given.

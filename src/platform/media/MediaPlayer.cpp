@@ -83,14 +83,14 @@ void TMediaPlayer::Open() {
   if (device_) Close();
   const bool notify = TakeNotifyFlag(false);
   auto device = services().new_media_device();
-  if (!device) throw EMCIDeviceError("Unknown error code");
+  if (!device) throw EMCIDeviceError(kUnknownErrorText);
   const std::uintptr_t window = display_ ? display_->NativeWindow() : 0;
   try {
     device->Open(file_name_, window);
   } catch (const Exception&) {
     throw;
   } catch (const std::exception& error) {
-    throw EMCIDeviceError(*error.what() ? error.what() : "Unknown error code");
+    throw EMCIDeviceError(*error.what() ? error.what() : kUnknownErrorText);
   }
   const std::uint64_t generation = ++generation_;
   device->on_play_end = [this, generation](PlayEnd end) { DevicePlayEnded(generation, end); };
@@ -270,7 +270,7 @@ void TMediaPlayer::keyPressEvent(QKeyEvent* event) {
 void TMediaPlayer::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing);
-  const QColor face(0xD4, 0xD0, 0xC8);
+  const QColor face(QRgb{ColorRgb(TColor::clBtnFace)});
   for (int i = 0; i < kButtonCount; ++i) {
     const int x0 = i * width() / kButtonCount;
     const int x1 = (i + 1) * width() / kButtonCount;

@@ -14,35 +14,35 @@ using Span = Region::Span;
 using Spans = std::vector<Span>;
 
 // Walks the boundaries of two sorted span lists together and keeps the columns
-// where keep(inA, inB) holds. Touching input spans toggle twice at the shared
+// where keep(in_a, in_b) holds. Touching input spans toggle twice at the shared
 // boundary, so they read as one; the output never has touching spans.
 template <typename Keep>
 Spans Combine(const Spans& a, const Spans& b, Keep keep) {
   Spans out;
-  const std::size_t endA = a.size() * 2;
-  const std::size_t endB = b.size() * 2;
+  const std::size_t end_a = a.size() * 2;
+  const std::size_t end_b = b.size() * 2;
   auto boundary = [](const Spans& s, std::size_t k) {
     return k % 2 == 0 ? s[k / 2].first : s[k / 2].second;
   };
   std::size_t i = 0;
   std::size_t j = 0;
-  bool inA = false;
-  bool inB = false;
-  bool inOut = false;
+  bool in_a = false;
+  bool in_b = false;
+  bool in_out = false;
   int start = 0;
-  while (i < endA || j < endB) {
+  while (i < end_a || j < end_b) {
     int x = 0;
-    if (i < endA && j < endB) {
+    if (i < end_a && j < end_b) {
       x = std::min(boundary(a, i), boundary(b, j));
     } else {
-      x = i < endA ? boundary(a, i) : boundary(b, j);
+      x = i < end_a ? boundary(a, i) : boundary(b, j);
     }
-    for (; i < endA && boundary(a, i) == x; ++i) inA = !inA;
-    for (; j < endB && boundary(b, j) == x; ++j) inB = !inB;
-    const bool now = keep(inA, inB);
-    if (now && !inOut) start = x;
-    if (!now && inOut) out.emplace_back(start, x);
-    inOut = now;
+    for (; i < end_a && boundary(a, i) == x; ++i) in_a = !in_a;
+    for (; j < end_b && boundary(b, j) == x; ++j) in_b = !in_b;
+    const bool now = keep(in_a, in_b);
+    if (now && !in_out) start = x;
+    if (!now && in_out) out.emplace_back(start, x);
+    in_out = now;
   }
   return out;
 }
@@ -236,10 +236,10 @@ void Region::Cover(int top, int bottom) {
 
 void Region::Trim() {
   while (!rows_.empty() && rows_.back().empty()) rows_.pop_back();
-  auto firstFull =
+  auto first_full =
       std::find_if(rows_.begin(), rows_.end(), [](const Spans& s) { return !s.empty(); });
-  top_ += static_cast<int>(firstFull - rows_.begin());
-  rows_.erase(rows_.begin(), firstFull);
+  top_ += static_cast<int>(first_full - rows_.begin());
+  rows_.erase(rows_.begin(), first_full);
   if (rows_.empty()) top_ = 0;
 }
 

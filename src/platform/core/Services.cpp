@@ -8,12 +8,12 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QString>
-#include <QWidget>
 #include <cerrno>
 #include <chrono>
 #include <ctime>
 #include <vector>
 
+#include "platform/controls/Form.h"
 #include "platform/core/Files.h"
 #include "platform/media/GstDevice.h"
 #include "platform/media/MediaDevice.h"
@@ -48,8 +48,7 @@ QString Shown(const std::string& bytes) {
 
 void ShowBox(const MessageBoxRequest& request) {
   QMessageBox box(request.icon == BoxIcon::Error ? QMessageBox::Critical : QMessageBox::NoIcon,
-                  Shown(request.caption), Shown(request.text), QMessageBox::Ok,
-                  static_cast<QWidget*>(request.owner));
+                  Shown(request.caption), Shown(request.text), QMessageBox::Ok, request.owner);
   box.exec();
 }
 
@@ -59,7 +58,7 @@ QString QtPattern(const std::string& pattern) {
 }
 
 std::optional<std::vector<std::string>> PickFiles(const OpenFilesRequest& request) {
-  QFileDialog dialog(static_cast<QWidget*>(request.owner), Shown(request.title));
+  QFileDialog dialog(request.owner, Shown(request.title));
   dialog.setOption(QFileDialog::DontUseNativeDialog, true);
   dialog.setFileMode(request.allow_multi_select ? QFileDialog::ExistingFiles
                                                 : QFileDialog::ExistingFile);
@@ -116,6 +115,7 @@ Services ProductionServices() {
   s.autostart_dir = AutostartDir;
   s.user_data_dir = UserDataDir;
   s.monotonic_ms = MonotonicMs;
+  s.new_timer = NewEventLoopTimer;
   return s;
 }
 

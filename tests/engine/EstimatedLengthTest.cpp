@@ -34,7 +34,7 @@ TEST_P(EstimatedLength, PlaysToTheRealEnd) {
   ProgramHarness program;
   auto& s = platform::services();
   s.new_media_device = platform::NewPlaybinDevice;
-  s.timers_driven_by_test = false;
+  program.UseRealTimers();
   const std::string joined = program.Folder() + "joined.mp3";
   const std::string next = program.Folder() + "next.wav";
   if (!testmedia::WriteJoinedMp3(joined, c.loud_part_first))

@@ -13,7 +13,7 @@ TEST(RealPlayer, LoopedFilesHandOverWithinATick) {
   ProgramHarness program;
   auto& s = platform::services();
   s.new_media_device = platform::NewPlaybinDevice;
-  s.timers_driven_by_test = false;
+  program.UseRealTimers();
   const std::string first = program.Folder() + "first.wav";
   const std::string second = program.Folder() + "second.wav";
   testmedia::WriteWav(first, 1200);

@@ -8,12 +8,12 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QString>
-#include <QWidget>
 #include <cerrno>
 #include <chrono>
 #include <ctime>
 #include <vector>
 
+#include "platform/controls/Form.h"
 #include "platform/core/Files.h"
 #include "platform/core/QtText.h"
 #include "platform/media/MediaDevice.h"
@@ -46,7 +46,7 @@ int TodayWeekday() {
 void ShowBox(const MessageBoxRequest& request) {
   QMessageBox box(request.icon == BoxIcon::Error ? QMessageBox::Critical : QMessageBox::NoIcon,
                   TextFromBytes(request.caption), TextFromBytes(request.text), QMessageBox::Ok,
-                  static_cast<QWidget*>(request.owner));
+                  request.owner);
   box.exec();
 }
 
@@ -56,7 +56,7 @@ QString QtPattern(const std::string& pattern) {
 }
 
 std::optional<std::vector<std::string>> PickFiles(const OpenFilesRequest& request) {
-  QFileDialog dialog(static_cast<QWidget*>(request.owner), TextFromBytes(request.title));
+  QFileDialog dialog(request.owner, TextFromBytes(request.title));
   dialog.setOption(QFileDialog::DontUseNativeDialog, true);
   dialog.setFileMode(request.allow_multi_select ? QFileDialog::ExistingFiles
                                                 : QFileDialog::ExistingFile);
@@ -113,6 +113,7 @@ Services ProductionServices() {
   s.autostart_dir = AutostartDir;
   s.user_data_dir = UserDataDir;
   s.monotonic_ms = MonotonicMs;
+  s.new_timer = NewEventLoopTimer;
   return s;
 }
 

@@ -99,7 +99,7 @@ bool IsOwnTempName(const std::string& name, const std::string& prefix) {
 std::string WithFreshTempName(const std::string& prefix,
                               const std::function<bool(const std::string&)>& make) {
   for (int attempt = 0; attempt < 100; ++attempt) {
-    const std::string name = RandomTempName(prefix);
+    std::string name = RandomTempName(prefix);
     if (make(name)) return name;
     if (errno != EEXIST) break;
   }

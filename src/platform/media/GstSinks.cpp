@@ -114,7 +114,8 @@ int ServerWaitMs() {
   if (!text || !*text) return kServerWaitMs;
   char* end = nullptr;
   const long ms = std::strtol(text, &end, 10);
-  return *end == '\0' && ms >= 0 && ms <= 10 * kServerWaitMs ? static_cast<int>(ms) : kServerWaitMs;
+  return *end == '\0' && ms >= 0 && ms <= 10L * kServerWaitMs ? static_cast<int>(ms)
+                                                              : kServerWaitMs;
 }
 
 // Looks for the sound server until it answers or the bound has passed.
@@ -132,7 +133,7 @@ void WaitForSoundServer() {
       answered = false;
       break;
     }
-    g_usleep(kServerLookIntervalMs * 1000);
+    g_usleep(gulong{kServerLookIntervalMs} * 1000);
   }
   qCDebug(MediaLog, "waited %lld ms of at most %d for the sound server: %s",
           static_cast<long long>((g_get_monotonic_time() - started_us) / 1000), bound_ms,

@@ -28,7 +28,7 @@ namespace platform {
 namespace {
 
 // How long an open or a seek may take before the device gives up on it.
-constexpr gint64 kSettleTimeoutUs = 10 * G_USEC_PER_SEC;
+constexpr gint64 kSettleTimeoutUs = gint64{10} * G_USEC_PER_SEC;
 // A length the pipeline does not know right after the preroll is asked of the
 // parser (an MP3 without a header); failing that, it is waited for this long.
 constexpr int kLengthTries = 20;
@@ -46,7 +46,7 @@ std::string ErrorText(GstMessage* message) {
   gst_message_parse_error(message, &error, &debug);
   const GErrorRef owned(error);
   const GCharsRef owned_debug(debug);
-  const std::string text =
+  std::string text =
       owned && owned->message && *owned->message ? owned->message : kUnknownErrorText;
   qCDebug(MediaLog, "engine error from %s: %s; debug text: %s",
           GST_MESSAGE_SRC_NAME(message) ? GST_MESSAGE_SRC_NAME(message) : "(unknown)", text.c_str(),

@@ -37,7 +37,7 @@ void WriteToCategory(LogArea area, const std::string& text) {
 }
 
 // Installed with the categories, so every program that has them hears the notes.
-[[maybe_unused]] const bool writer_installed =
+[[maybe_unused]] const bool kWriterInstalled =
     (SetLogWriter({&CategoryOn, &WriteToCategory}), true);
 
 }  // namespace

@@ -41,8 +41,8 @@ std::string DumpGraphIfAsked(GstElement* pipeline, const char* what) {
   if (!folder || !*folder || !pipeline || !GST_IS_BIN(pipeline)) return {};
   const GCharsRef graph(gst_debug_bin_to_dot_data(GST_BIN(pipeline), GST_DEBUG_GRAPH_SHOW_ALL));
   if (!graph) return {};
-  const std::string path = std::string(folder) + "/aubade-" + std::to_string(::getpid()) + "-" +
-                           std::to_string(++graphs_written) + "-" + what + ".dot";
+  std::string path = std::string(folder) + "/aubade-" + std::to_string(::getpid()) + "-" +
+                     std::to_string(++graphs_written) + "-" + what + ".dot";
   if (!WriteNew(path, graph.get())) {
     qCDebug(MediaLog, "could not write the pipeline graph %s: %s", path.c_str(),
             std::strerror(errno));

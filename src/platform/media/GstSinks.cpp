@@ -118,11 +118,12 @@ int ServerWaitMs() {
                                                               : kServerWaitMs;
 }
 
-// Looks for the sound server until it answers or the bound has passed.
-void WaitForSoundServer() {
+// Looks for the sound server until it answers or the bound has passed; true
+// once it answers.
+bool WaitForSoundServer() {
   if (!SoundServerInstalled()) {
     qCDebug(MediaLog, "no sound server installed: no wait for one");
-    return;
+    return false;
   }
   const int bound_ms = ServerWaitMs();
   const gint64 started_us = g_get_monotonic_time();
@@ -138,6 +139,7 @@ void WaitForSoundServer() {
   qCDebug(MediaLog, "waited %lld ms of at most %d for the sound server: %s",
           static_cast<long long>((g_get_monotonic_time() - started_us) / 1000), bound_ms,
           answered ? "it answers" : "none answered");
+  return answered;
 }
 
 // Takes the one-time permission to wait, if it was given.
@@ -162,8 +164,8 @@ const char* AudioOutputForOpen() {
     const std::lock_guard<std::mutex> lock(audio_mutex);
     if (IsServer(audio_factory)) return audio_factory;
   }
-  if (may_wait) WaitForSoundServer();
-  const char* found = FindAudioOutput();
+  // A server that answered the wait need not be looked for a second time.
+  const char* found = may_wait && WaitForSoundServer() ? kServerSink : FindAudioOutput();
   Remember(found);
   return found;
 }

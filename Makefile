@@ -25,7 +25,7 @@ deps:
 	@bash scripts/install-deps.sh
 
 configure: deps
-	@cmake -S . -B $(build_word) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@cmake -S . -B $(build_word) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DAUBADE_WERROR=ON >/dev/null
 
 build: configure
 	@cmake --build $(build_word) -j $(JOBS)

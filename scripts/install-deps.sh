@@ -17,7 +17,7 @@ packages=(
   weston xwayland
   pipewire pipewire-pulse wireplumber dbus systemd
   desktop-file-utils imagemagick appstream libglib2.0-bin librsvg2-bin
-  clang libclang-rt-dev
+  clang libclang-rt-dev clang-format
 )
 [ "${1:-}" = "--bench" ] && packages+=(mpv libbenchmark-dev hyperfine gstreamer1.0-plugins-base-apps)
 

@@ -17,7 +17,7 @@ fuzzers=(list_file window_region)
 generator=()
 if [ ! -f "$build/CMakeCache.txt" ] && command -v ninja >/dev/null; then generator=(-G Ninja); fi
 cmake -S "$here" -B "$build" "${generator[@]}" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DAUBADE_FUZZ=ON -DAUBADE_TESTS=OFF >/dev/null
+  -DAUBADE_FUZZ=ON -DAUBADE_TESTS=OFF -DAUBADE_WERROR=ON >/dev/null
 cmake --build "$build" --target "${fuzzers[@]/#/fuzz_}"
 
 scratch="$(mktemp -d "${TMPDIR:-/tmp}/aubade-fuzz-XXXXXX")"

@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
-# Runs every test: the suite of a build folder inside a desktop of its own (a
-# virtual display and a PulseAudio daemon with a null sink, stopped
-# afterwards), then the unit and logic tests again under AddressSanitizer and
-# UndefinedBehaviorSanitizer, then a short run of each fuzzer.
+# Runs every test: first the check that every C++ file is formatted, then the
+# suite of a build folder inside a desktop of its own (a virtual display and a
+# PulseAudio daemon with a null sink, stopped afterwards), then the unit and
+# logic tests again under AddressSanitizer and UndefinedBehaviorSanitizer, then
+# a short run of each fuzzer.
 set -euo pipefail
 build="${1:-build}"
 here="$(cd "$(dirname "$0")" && pwd)"
 cd "$here/.."
+
+bash "$here/check-format.sh"
 
 "$here/with-desktop.sh" --sound ctest --test-dir "$build" --output-on-failure --timeout 300 </dev/null
 

@@ -49,6 +49,13 @@ pactl info >/dev/null 2>&1 || { echo "the $kind server did not come up" >&2; exi
 if [ "$kind" = pipewire ]; then
   pactl load-module module-null-sink sink_name=aubade_null >/dev/null
 fi
-for _ in $(seq 100); do pactl set-default-sink aubade_null >/dev/null 2>&1 && break; sleep 0.05; done
+# Ready once the sink is the default output and answers for its level (under
+# PipeWire the session manager sets the default a moment after the sink comes).
+for _ in $(seq 200); do
+  pactl set-default-sink aubade_null >/dev/null 2>&1
+  [ "$(pactl get-default-sink 2>/dev/null)" = aubade_null ] &&
+    pactl get-sink-volume @DEFAULT_SINK@ >/dev/null 2>&1 && break
+  sleep 0.05
+done
 echo ready
 while :; do sleep 1 & wait $!; done

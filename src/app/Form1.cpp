@@ -6,7 +6,9 @@
 #include <QFont>
 
 #include "app/Layout.h"
+#include "app/Motto.h"
 #include "app/UsageText.h"
+#include "schedule/ListFile.h"
 
 using platform::FontSpec;
 using platform::TBevel;
@@ -108,7 +110,7 @@ void TForm1::CreateControls() {
   Edit4 = MakeHidden<TEdit>(this, "Edit4");
   Edit4->SetText("7");
   Memo2 = MakeHidden<TMemo>(this, "Memo2");
-  Memo2->SetLines(std::vector<std::string>(7));
+  Memo2->SetLines(std::vector<std::string>(listfile::kWeekdays));
 
   CreateStrips();
   CreateNotebook();
@@ -129,7 +131,7 @@ void TForm1::CreateControls() {
   Edit10 = Make<TEdit>(this, "Edit10", layout::kEdit10);
   platform::SetWidgetColor(Edit10, TColor::clTeal);
   Edit10->SetFlat(true);
-  Edit10->SetText("   Give you happiness everymorning.");
+  Edit10->SetText(kMotto);
 
   OpenDialog1 = new TOpenDialog(this);  // owned by the form
   OpenDialog1->setObjectName("OpenDialog1");
@@ -168,8 +170,7 @@ void TForm1::CreateNotebook() {
   Button2 = MakeButton(setup, "Button2", layout::kButton2, "Auto Start");
   Button3 = MakeButton(setup, "Button3", layout::kButton3, "Cancel Auto");
   WeekIndicator = Make<TComboBox>(setup, "WeekIndicator", layout::kWeekIndicator);
-  for (const char* day : {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"})
-    WeekIndicator->AddItem(day);
+  for (const char* day : listfile::kWeekdayNames) WeekIndicator->AddItem(day);
   WeekIndicator->SetText("WeekIndicator");
   Button8 = MakeButton(setup, "Button8", layout::kButton8, "Look over the setup");
   Memo3 = Make<TMemo>(setup, "Memo3", layout::kMemo3);

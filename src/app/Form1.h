@@ -27,12 +27,15 @@ class TForm1 : public platform::TForm {
  public:
   TForm1();
 
+  // The controls keep the names the form was designed with; each line says
+  // what the control is for. Declared in creation order.
+
   // On the form.
-  TImage* Image1;
-  TLabel* Label1;
-  TPanel* Panel1;
-  TButton* Button4;
-  TListBox* ListBox1;
+  TImage* Image1;      // the skin picture the window is cut from
+  TLabel* Label1;      // the status line: the player's mode name at each notice
+  TPanel* Panel1;      // the video area: a video opened after the first list click shows here
+  TButton* Button4;    // the small button at the top right: minimises the program
+  TListBox* ListBox1;  // the play list: full paths of the loaded files
   // Hidden working fields of the weekday list.
   TEdit* Edit1;  // path of list.txt
   TEdit* Edit2;  // the media file in hand
@@ -40,37 +43,48 @@ class TForm1 : public platform::TForm {
   TMemo* Memo1;  // the lines of list.txt as last read
   TEdit* Edit4;  // chosen weekday "0".."6", "7" while none
   TMemo* Memo2;  // the seven-line write buffer
-  TPanel* Panel2;
+  // The control strip.
+  TPanel* Panel2;  // holds the load button, the media player and the loop button
+  // The strip's load button: a shortcut to the File page's Load (SpeedButton4),
+  // so it is wired to the same handler, SpeedButton4Click; there is no
+  // SpeedButton15Click.
   TSpeedButton* SpeedButton15;
-  TMediaPlayer* MediaPlayer1;
-  TSpeedButton* SpeedButton11;
-  TEdit* Edit5;
-  TTabbedNotebook* TabbedNotebook1;
-  TPanel* Panel4;
-  TSpeedButton* SpeedButton4;
-  TSpeedButton* SpeedButton5;
-  TButton* Button2;
-  TButton* Button3;
-  TComboBox* WeekIndicator;
-  TButton* Button8;
-  TMemo* Memo3;
-  TPanel* Panel5;
-  TSpeedButton* SpeedButton6;
-  TSpeedButton* SpeedButton7;
-  TMemo* Memo4;
-  TPanel* Panel3;
-  TSpeedButton* SpeedButton1;
-  TSpeedButton* SpeedButton2;
-  TSpeedButton* SpeedButton3;
-  TTrackBar* TrackBar1;
-  TPanel* Panel8;
-  TSpeedButton* SpeedButton14;
-  TSpeedButton* SpeedButton12;
-  TProgressBar* ProgressBar1;
-  TSpeedButton* SpeedButton13;
+  TMediaPlayer* MediaPlayer1;   // plays every file; Play, Pause and Stop buttons
+  TSpeedButton* SpeedButton11;  // the loop toggle: the list once through or in a loop
+  // On the form again.
+  TEdit* Edit5;                      // the title field: the file named at the last notice
+  TTabbedNotebook* TabbedNotebook1;  // the notebook (File, Setup, Help) over the play list
+  // The File page.
+  TPanel* Panel4;              // the File page's face
+  TSpeedButton* SpeedButton4;  // Load: picks media files, the first plays at once
+  TSpeedButton* SpeedButton5;  // Exit
+  // The Setup page.
+  TButton* Button2;          // Auto Start: writes the log-on entry
+  TButton* Button3;          // Cancel Auto: disables the log-on entry
+  TComboBox* WeekIndicator;  // the weekday a double-clicked list entry is assigned to
+  TButton* Button8;          // "Look over the setup": shows list.txt in Memo3
+  TMemo* Memo3;              // list.txt as shown; a double-click hides it
+  // The Help page.
+  TPanel* Panel5;              // the Help page's face
+  TSpeedButton* SpeedButton6;  // shows the usage text
+  TSpeedButton* SpeedButton7;  // hides the usage text
+  TMemo* Memo4;                // the usage text
+  // The navigation strip.
+  TPanel* Panel3;              // holds the three navigation buttons
+  TSpeedButton* SpeedButton1;  // MainMenu: the notebook over the play list
+  TSpeedButton* SpeedButton2;  // MusicList: the play list again
+  TSpeedButton* SpeedButton3;  // Exit
+  TTrackBar* TrackBar1;        // the seek bar: follows the position, a move seeks
+  // The volume strip.
+  TPanel* Panel8;               // holds the volume buttons and bar
+  TSpeedButton* SpeedButton14;  // the loudspeaker: mute on and off
+  TSpeedButton* SpeedButton12;  // VOL-: one step down
+  TProgressBar* ProgressBar1;   // the wave volume in percent
+  TSpeedButton* SpeedButton13;  // VOL+: one step up
+  // The motto field: the motto, or the loop toggle's word until the mouse passes.
   TEdit* Edit10;
-  TOpenDialog* OpenDialog1;
-  TTimer* Timer1;
+  TOpenDialog* OpenDialog1;  // the dialog both load buttons open
+  TTimer* Timer1;            // the one-second tick: seek bar and end of track
 
   // Start-up: the window's shape, today's song, the volume bar.
   void OnCreate(TObject* Sender) override;

@@ -1,10 +1,7 @@
 // Navigation between the play list and the notebook, the two Exit buttons,
 // the usage text, and the motto field's reset.
 #include "app/Form1.h"
-
-namespace {
-const char* const kMotto = "   Give you happiness everymorning.";
-}
+#include "app/Motto.h"
 
 // "MainMenu": the notebook over the list, always opening without the list view.
 void TForm1::SpeedButton1Click(TObject*) {

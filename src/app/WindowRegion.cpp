@@ -68,24 +68,24 @@ std::vector<Point> WindowOutline(int width, int height, const SkinPixel& pixel) 
   std::vector<Point> points(static_cast<std::size_t>(height) * 2);
   const std::size_t last = points.size() - 1;
   for (int y = 0; y < height; ++y) {
-    const std::size_t leftSlot = static_cast<std::size_t>(y);
-    const std::size_t rightSlot = last - leftSlot;
+    const std::size_t left_slot = static_cast<std::size_t>(y);
+    const std::size_t right_slot = last - left_slot;
     const int left = FirstSkinFromLeft(width, y, pixel);
     const int right = FirstSkinFromRight(width, y, pixel);
     if (left >= 0) {
-      points[leftSlot] = {left + 1, y};
-      points[rightSlot] = {right, y};
+      points[left_slot] = {left + 1, y};
+      points[right_slot] = {right, y};
     } else if (y > 0) {
       // A white row keeps the row above's ends, so the outline runs past it.
-      points[leftSlot] = points[leftSlot - 1];
-      points[rightSlot] = points[rightSlot + 1];
+      points[left_slot] = points[left_slot - 1];
+      points[right_slot] = points[right_slot + 1];
     } else {
       // White rows at the top have no row above to borrow from: they take the
       // ends of the first row below with skin, so the outline runs straight up
       // from there and the white rows are cut away whole as holes.
       const auto [first_left, first_right] = FirstSkinRowEnds(width, height, pixel);
-      points[leftSlot] = {first_left, y};
-      points[rightSlot] = {first_right, y};
+      points[left_slot] = {first_left, y};
+      points[right_slot] = {first_right, y};
     }
   }
   return points;

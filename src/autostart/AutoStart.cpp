@@ -6,14 +6,12 @@
 
 namespace {
 
-const char* const kRunKey = "Software\\Microsoft\\Windows\\CurrentVersion\\Run";
-
 // Writes the log-on entry's data and confirms with `done`; ends quietly when
 // the entry's folder can be neither opened nor made.
 void WriteLogOnEntry(const std::string& data, const char* done) {
   platform::TRegistry registry;
   registry.SetRootKey(platform::RootKey::LocalMachine);
-  if (!registry.OpenKey(kRunKey, false)) return;
+  if (!registry.OpenKey(platform::kRunKey, false)) return;
   registry.WriteString("autorun", data);
   registry.CloseKey();
   platform::ShowMessageBox(done, "Setup info");

@@ -3,6 +3,7 @@
 
 #include "platform/core/Exception.h"
 #include "platform/core/Files.h"
+#include "platform/core/LogNote.h"
 
 namespace listfile {
 
@@ -36,18 +37,33 @@ std::string RewrittenListBytes(const std::vector<std::string>& lines) {
   return bytes;
 }
 
+namespace {
+
+void Note(const std::string& text) {
+  platform::LogNote(platform::LogArea::List, text);
+}
+
+}  // namespace
+
 void CreateDefault(const std::string& path, const std::string& entry) {
-  platform::WriteNewFile(path, DefaultListBytes(entry));
+  const bool made = platform::WriteNewFile(path, DefaultListBytes(entry));
+  Note((made ? "made the default list " : "could not make the default list ") + path);
 }
 
 std::vector<std::string> Read(const std::string& path) {
   const auto bytes = platform::ReadWholeFile(path);
-  if (!bytes) throw platform::EFOpenError(platform::Format("Cannot open file %s", path));
-  return ParseLines(*bytes);
+  if (!bytes) {
+    Note("could not read " + path);
+    throw platform::EFOpenError(platform::Format("Cannot open file %s", path));
+  }
+  std::vector<std::string> lines = ParseLines(*bytes);
+  Note("read " + path + ": " + std::to_string(lines.size()) + " lines");
+  return lines;
 }
 
 void Rewrite(const std::string& path, const std::vector<std::string>& lines) {
-  platform::ReplaceFileAtomically(path, RewrittenListBytes(lines));
+  const bool replaced = platform::ReplaceFileAtomically(path, RewrittenListBytes(lines));
+  Note(replaced ? "rewrote " + path : "could not rewrite " + path + "; the old list stays");
 }
 
 }  // namespace listfile

@@ -9,6 +9,9 @@
 namespace listfile {
 
 constexpr int kWeekdays = 7;
+// The weekdays' short names, in the list's order.
+inline constexpr const char* kWeekdayNames[kWeekdays] = {"Sun", "Mon", "Tue", "Wed",
+                                                         "Thu", "Fri", "Sat"};
 
 // Seven records of the entry, each followed by one CR.
 std::string DefaultListBytes(const std::string& entry);

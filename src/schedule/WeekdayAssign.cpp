@@ -3,17 +3,11 @@
 #include "platform/core/Application.h"
 #include "schedule/ListFile.h"
 
-namespace {
-
-// The combo box's texts and the weekday numbers they choose.
-const char* const kWeekdayNames[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
-
-}  // namespace
-
 void TForm1::WeekIndicatorChange(TObject*) {
   const std::string text = WeekIndicator->Text();
-  for (int day = 0; day < 7; ++day)
-    if (text == kWeekdayNames[day]) Edit4->SetText(std::to_string(day));
+  // The combo box's texts choose the weekday numbers.
+  for (int day = 0; day < listfile::kWeekdays; ++day)
+    if (text == listfile::kWeekdayNames[day]) Edit4->SetText(std::to_string(day));
   TabbedNotebook1->hide();
   platform::ShowMessageBox("Please select and DoubleClick", "Setup weekindicator");
 }

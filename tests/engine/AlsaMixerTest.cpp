@@ -12,6 +12,7 @@
 #include <string>
 
 #include "platform/mixer/AlsaMixer.h"
+#include "support/SoundServer.h"
 
 namespace {
 
@@ -19,16 +20,6 @@ using platform::MixerComponent;
 using platform::MixerControl;
 using platform::MixerControlType;
 using platform::OpenAlsaMixer;
-
-// What pactl printed, or nothing when it could not be run or failed.
-std::optional<std::string> Pactl(const QStringList& arguments) {
-  QProcess pactl;
-  pactl.start("pactl", arguments);
-  if (!pactl.waitForFinished(10000) || pactl.exitStatus() != QProcess::NormalExit ||
-      pactl.exitCode() != 0)
-    return std::nullopt;
-  return pactl.readAllStandardOutput().toStdString();
-}
 
 // The raw level of the default sink's front left channel, as in
 // "Volume: front-left: 32768 /  50% / -18.06 dB,   front-right: ...".

@@ -22,7 +22,7 @@
 #include <vector>
 
 #include "platform/core/Exception.h"
-#include "platform/media/GstDevice.h"
+#include "platform/media/PlaybinDevice.h"
 #include "support/ProgramHarness.h"
 #include "support/TestMedia.h"
 
@@ -151,7 +151,7 @@ struct Trial {
   enum class Outcome { Refused, Opened, Ended, Failed, Stopped };
 
   std::string name;
-  std::unique_ptr<MediaDevice> device = platform::NewGstDevice();
+  std::unique_ptr<MediaDevice> device = platform::NewPlaybinDevice();
   std::vector<PlayEnd> ends;
   Outcome outcome = Outcome::Refused;
   std::string detail;
@@ -206,9 +206,9 @@ bool Playing(const Trial& trial) {
 void Watch(Trial& trial, qint64 now_ms) {
   const std::int64_t position = trial.device->PositionMs();
   EXPECT_GE(position, 0) << trial.name;
-  if (trial.length > 0) {
-    EXPECT_LE(position, trial.length) << trial.name;
-  }
+  // The length may grow while playing when the file states none: the
+  // position stays within what is known of it.
+  EXPECT_LE(position, trial.device->LengthMs()) << trial.name;
   if (position != trial.position) trial.moved_at_ms = now_ms;
   trial.position = position;
 }
@@ -359,7 +359,7 @@ TEST(BadMediaUnreadable, FileWithoutReadPermissionIsRefused) {
 
   // Opened first under the process's own identity: the device then goes from
   // an open file to a refused one, and its sound output is found as usual.
-  std::unique_ptr<MediaDevice> device = platform::NewGstDevice();
+  std::unique_ptr<MediaDevice> device = platform::NewPlaybinDevice();
   ASSERT_NO_THROW(device->Open(readable, 0));
   bool refused = false;
   {
@@ -383,7 +383,7 @@ TEST(BadMediaUnreadable, FileWithoutReadPermissionIsRefused) {
 // the ticks after it stay quiet, and the next load plays.
 TEST(BadMediaForm, RefusedLoadShowsTheErrorBoxAndTheNextLoadPlays) {
   ProgramHarness program;
-  platform::services().new_media_device = platform::NewGstDevice;
+  platform::services().new_media_device = platform::NewPlaybinDevice;
   program.Start();
   TForm1& form = program.Form();
   const std::string good = program.Folder() + "good.wav";

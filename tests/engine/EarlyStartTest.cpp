@@ -4,9 +4,9 @@
 
 #include <cstring>
 
-#include "platform/media/GstDevice.h"
 #include "platform/media/GstInit.h"
 #include "platform/media/GstSinks.h"
+#include "platform/media/PlaybinDevice.h"
 #include "platform/mixer/AlsaMixer.h"
 #include "support/ProgramHarness.h"
 #include "support/TestMedia.h"
@@ -42,7 +42,7 @@ TEST(EarlyStart, FilesOpenAsBeforeAfterAnEarlyStart) {
   ProgramHarness folder;
   const std::string song = folder.Folder() + "song.wav";
   testmedia::WriteWav(song, 700);
-  auto device = platform::NewGstDevice();
+  auto device = platform::NewPlaybinDevice();
   device->Open(song, 0);
   EXPECT_EQ(device->LengthMs(), 700);
   EXPECT_EQ(device->PositionMs(), 0);

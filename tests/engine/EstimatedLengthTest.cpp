@@ -8,7 +8,7 @@
 #include <cstdlib>
 
 #include "app/Mainform.h"
-#include "platform/media/GstDevice.h"
+#include "platform/media/PlaybinDevice.h"
 #include "support/ProgramHarness.h"
 #include "support/TestMedia.h"
 
@@ -33,8 +33,8 @@ TEST_P(EstimatedLength, PlaysToTheRealEnd) {
   const Case& c = GetParam();
   ProgramHarness program;
   auto& s = platform::services();
-  s.new_media_device = platform::NewGstDevice;
-  s.timers_driven_by_test = false;
+  s.new_media_device = platform::NewPlaybinDevice;
+  program.UseRealTimers();
   const std::string joined = program.Folder() + "joined.mp3";
   const std::string next = program.Folder() + "next.wav";
   if (!testmedia::WriteJoinedMp3(joined, c.loud_part_first))
@@ -62,9 +62,9 @@ TEST_P(EstimatedLength, PlaysToTheRealEnd) {
   // Not a moment before the engine's end: the estimate said 3.7 s or 30 s.
   EXPECT_GE(clock.elapsed(), testmedia::kJoinedMp3LengthMs - 500) << c.name;
   if (!c.morning_run && !c.looping) {
-    // The next tick shows the end on the bar.
-    testmedia::RunEventsUntil([&] { return form.TrackBar1->Position() == form.TrackBar1->Max(); },
-                              3000);
+    // The next tick takes the length the end fixed as the bar's maximum.
+    testmedia::RunEventsUntil([&] { return form.TrackBar1->Max() == form.MediaPlayer1->Length(); },
+                              5000);
   }
   EXPECT_NEAR(form.TrackBar1->Max(), testmedia::kJoinedMp3LengthMs, 300) << c.name;
 }

@@ -6,6 +6,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -16,7 +17,9 @@
 #include <vector>
 
 #include "platform/core/Exception.h"
-#include "platform/media/GstDevice.h"
+#include "platform/media/PlaybinDevice.h"
+#include "support/EnvOverride.h"
+#include "support/SoundServer.h"
 #include "support/TestMedia.h"
 
 namespace {
@@ -27,27 +30,6 @@ using platform::PlayEnd;
 
 constexpr int kStepTimeoutMs = 5000;
 constexpr int kCaseHangMs = 30000;
-
-// Sets an environment variable for the scope and puts the old value back.
-class EnvOverride {
- public:
-  EnvOverride(const char* name, const std::string& value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    ::setenv(name, value.c_str(), 1);
-  }
-  ~EnvOverride() {
-    if (old_)
-      ::setenv(name_, old_->c_str(), 1);
-    else
-      ::unsetenv(name_);
-  }
-  EnvOverride(const EnvOverride&) = delete;
-  EnvOverride& operator=(const EnvOverride&) = delete;
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
 
 // A PulseAudio daemon of the test's own, with a null sink, in a runtime folder
 // of its own, as scripts/with-desktop.sh starts one; stopped by its process id.
@@ -84,7 +66,7 @@ class OwnSoundServer {
   // The playback streams the server carries now.
   int Streams() {
     const auto listing = Pactl({"list", "short", "sink-inputs"});
-    return listing ? static_cast<int>(listing->count('\n')) : -1;
+    return listing ? static_cast<int>(std::count(listing->begin(), listing->end(), '\n')) : -1;
   }
 
   // Ends the daemon at once, as a crash would.
@@ -97,14 +79,11 @@ class OwnSoundServer {
   ~OwnSoundServer() { Kill(); }
 
  private:
-  std::optional<QByteArray> Pactl(const QStringList& arguments) {
-    QProcess pactl;
+  // pactl on this daemon; a short bound, as the start polls it.
+  std::optional<std::string> Pactl(const QStringList& arguments) const {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("PULSE_SERVER", QString::fromStdString(address_));
-    pactl.setProcessEnvironment(environment);
-    pactl.start("pactl", arguments);
-    if (!pactl.waitForFinished(3000) || pactl.exitCode() != 0) return std::nullopt;
-    return pactl.readAllStandardOutput();
+    return ::Pactl(arguments, environment, 3000);
   }
 
   QTemporaryDir runtime_;
@@ -116,7 +95,7 @@ class PlaybackFaultTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(dir_.isValid());
-    device_ = platform::NewGstDevice();
+    device_ = platform::NewPlaybinDevice();
     device_->on_play_end = [this](PlayEnd end) { ends_.push_back(end); };
   }
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/Mainform.h"
-#include "platform/media/GstDevice.h"
+#include "platform/media/PlaybinDevice.h"
 #include "support/ProgramHarness.h"
 #include "support/TestMedia.h"
 
@@ -12,8 +12,8 @@ namespace {
 TEST(RealPlayer, LoopedFilesHandOverWithinATick) {
   ProgramHarness program;
   auto& s = platform::services();
-  s.new_media_device = platform::NewGstDevice;
-  s.timers_driven_by_test = false;
+  s.new_media_device = platform::NewPlaybinDevice;
+  program.UseRealTimers();
   const std::string first = program.Folder() + "first.wav";
   const std::string second = program.Folder() + "second.wav";
   testmedia::WriteWav(first, 1200);

@@ -20,7 +20,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const char kRunKey[] = "Software\\Microsoft\\Windows\\CurrentVersion\\Run";
 const char kGenerator[] = "/usr/lib/systemd/user-generators/systemd-xdg-autostart-generator";
 
 struct Outcome {
@@ -102,7 +101,7 @@ class RunnerWorld {
 
   void WriteEntry(const std::string& program) {
     platform::TRegistry registry;
-    ASSERT_TRUE(registry.OpenKey(kRunKey, false));
+    ASSERT_TRUE(registry.OpenKey(platform::kRunKey, false));
     registry.WriteString("autorun", program);
   }
 
@@ -206,7 +205,7 @@ TEST(SessionRunnerLink, SomethingElseWhereTheLinkGoesIsLeftAlone) {
   fs::create_directories(world.Link().parent_path());
   std::ofstream(world.Link()) << "the user's own file";
   platform::TRegistry registry;
-  ASSERT_TRUE(registry.OpenKey(kRunKey, false));
+  ASSERT_TRUE(registry.OpenKey(platform::kRunKey, false));
   EXPECT_THROW(registry.WriteString("autorun", world.Program().string()), std::exception);
   EXPECT_EQ(ReadText(world.Link()), "the user's own file");
   EXPECT_FALSE(fs::exists(world.Entry()));

@@ -7,32 +7,32 @@
 #include "app/Mainform.h"
 #include "platform/mixer/AlsaMixer.h"
 #include "support/ProgramHarness.h"
+#include "support/SoundServer.h"
 
 namespace {
 
-std::string Pactl(const QStringList& arguments) {
-  QProcess pactl;
-  pactl.start("pactl", arguments);
-  if (!pactl.waitForFinished(10000) || pactl.exitCode() != 0) return std::string();
-  return pactl.readAllStandardOutput().toStdString();
+// What pactl printed about the test command's server, empty when it failed.
+std::string PactlText(const QStringList& arguments) {
+  return Pactl(arguments).value_or(std::string());
 }
 
 // The default sink's level in percent, as pactl rounds it.
 int SinkPercent() {
-  const std::string text = Pactl({"get-sink-volume", "@DEFAULT_SINK@"});
+  const std::string text = PactlText({"get-sink-volume", "@DEFAULT_SINK@"});
   const auto slash = text.find('/');
   return slash == std::string::npos ? -1 : std::stoi(text.substr(slash + 1));
 }
 
 bool SinkMuted() {
-  return Pactl({"get-sink-mute", "@DEFAULT_SINK@"}).find("yes") != std::string::npos;
+  return PactlText({"get-sink-mute", "@DEFAULT_SINK@"}).find("yes") != std::string::npos;
 }
 
 TEST(VolumeStripOnServer, ButtonsStepAndMuteTheServersLevel) {
-  if (Pactl({"info"}).empty()) GTEST_SKIP() << "no PulseAudio server (the test command starts one)";
-  const std::string before_volume = Pactl({"get-sink-volume", "@DEFAULT_SINK@"});
-  Pactl({"set-sink-volume", "@DEFAULT_SINK@", "50%"});
-  Pactl({"set-sink-mute", "@DEFAULT_SINK@", "0"});
+  if (PactlText({"info"}).empty())
+    GTEST_SKIP() << "no PulseAudio server (the test command starts one)";
+  const std::string before_volume = PactlText({"get-sink-volume", "@DEFAULT_SINK@"});
+  PactlText({"set-sink-volume", "@DEFAULT_SINK@", "50%"});
+  PactlText({"set-sink-mute", "@DEFAULT_SINK@", "0"});
 
   ProgramHarness program;
   platform::services().open_mixer = platform::OpenAlsaMixer;
@@ -53,7 +53,7 @@ TEST(VolumeStripOnServer, ButtonsStepAndMuteTheServersLevel) {
   program.Click(form.SpeedButton14);
   EXPECT_FALSE(SinkMuted());
 
-  Pactl({"set-sink-volume", "@DEFAULT_SINK@", "50%"});
+  PactlText({"set-sink-volume", "@DEFAULT_SINK@", "50%"});
   (void)before_volume;
 }
 

@@ -12,11 +12,10 @@
 #include <string>
 #include <vector>
 
+#include "app/Motto.h"
 #include "support/ProgramHarness.h"
 
 namespace {
-
-const char kMotto[] = "   Give you happiness everymorning.";
 
 // A control's own visibility, whether or not its parents are shown.
 bool Shown(const QWidget* widget) {

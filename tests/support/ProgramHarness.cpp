@@ -8,20 +8,12 @@
 #include <QKeyEvent>
 #include <QTimer>
 #include <QWidget>
-#include <cstdlib>
 #include <fstream>
 #include <sstream>
-#include <stdexcept>
 
 #include "app/Mainform.h"
 
 namespace {
-
-std::string MakeTempFolder() {
-  std::string pattern = "/tmp/aubade-test-XXXXXX";
-  if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
-  return pattern + "/";
-}
 
 // Presses Enter in the active modal box once it has become the active window
 // (or after a generous wait, should the platform never make it active).
@@ -54,7 +46,7 @@ void ResetUnitState() {
 
 }  // namespace
 
-ProgramHarness::ProgramHarness() : folder_(MakeTempFolder()), saved_(platform::services()) {
+ProgramHarness::ProgramHarness() : saved_(platform::services()) {
   WriteFile("aubade", "");
   auto& s = platform::services();
   s.program_path = [this] { return folder_ + "aubade"; };
@@ -83,7 +75,7 @@ ProgramHarness::ProgramHarness() : folder_(MakeTempFolder()), saved_(platform::s
   s.autostart_dir = [this] { return folder_ + "autostart"; };
   s.user_data_dir = [this] { return folder_ + "data/aubade"; };
   s.monotonic_ms = [this] { return media->clock_ms; };
-  s.timers_driven_by_test = true;
+  s.new_timer = timers_.Factory();
   ResetUnitState();
 }
 
@@ -94,7 +86,6 @@ ProgramHarness::~ProgramHarness() {
   MainformFinish();
   Settle();
   platform::services() = saved_;
-  std::system(("rm -rf '" + folder_ + "'").c_str());
 }
 
 std::string ProgramHarness::WriteFile(const std::string& name, const std::string& bytes) const {
@@ -133,8 +124,12 @@ void ProgramHarness::AdvanceMs(std::int64_t ms) {
 }
 
 void ProgramHarness::Tick() {
-  platform::Fire(Form1->Timer1->OnTimer, Form1->Timer1);
+  timers_.TickRunning();
   Settle();
+}
+
+void ProgramHarness::UseRealTimers() {
+  platform::services().new_timer = platform::NewEventLoopTimer;
 }
 
 void ProgramHarness::Click(TObject* control) {

@@ -14,6 +14,8 @@
 #include "platform/core/Services.h"
 #include "platform/media/ScriptedDevice.h"
 #include "platform/mixer/ScriptedMixer.h"
+#include "support/ManualTimers.h"
+#include "support/TestFolder.h"
 
 struct Box {
   std::string text;
@@ -53,8 +55,10 @@ class ProgramHarness {
   void Settle();
   // Advances the scripted clock, then lets notices run.
   void AdvanceMs(std::int64_t ms);
-  // One tick of Timer1, as the timer delivers it.
+  // One tick of every running timer (Timer1), as the timer service delivers it.
   void Tick();
+  // Real one-second timers on the event loop in place of the test's ticks.
+  void UseRealTimers();
   // Clicks a control as a user does (through its event, under protection).
   void Click(TObject* control);
 
@@ -65,7 +69,9 @@ class ProgramHarness {
       std::make_shared<platform::ScriptedMixerState>();
 
  private:
-  std::string folder_;
+  TestFolder scratch_{"aubade-test"};
+  std::string folder_ = scratch_.Path().string() + "/";
+  ManualTimers timers_;
   platform::Services saved_;
   std::unique_ptr<platform::TApplication> application_;
 };

@@ -47,12 +47,19 @@ bool SoundServer::Start() {
   return ready;
 }
 
-std::string SoundServer::Pactl(const QStringList& arguments) const {
+std::optional<std::string> Pactl(const QStringList& arguments,
+                                 const QProcessEnvironment& environment, int timeout_ms) {
   QProcess pactl;
-  pactl.setProcessEnvironment(ClientEnvironment(runtime_dir_));
+  pactl.setProcessEnvironment(environment);
   pactl.start("pactl", arguments);
-  if (!pactl.waitForFinished(10000) || pactl.exitCode() != 0) return {};
+  if (!pactl.waitForFinished(timeout_ms) || pactl.exitStatus() != QProcess::NormalExit ||
+      pactl.exitCode() != 0)
+    return std::nullopt;
   return pactl.readAllStandardOutput().toStdString();
+}
+
+std::string SoundServer::Pactl(const QStringList& arguments) const {
+  return ::Pactl(arguments, ClientEnvironment(runtime_dir_)).value_or(std::string());
 }
 
 SinkRecording::SinkRecording(const SoundServer& server, std::string path) : path_(std::move(path)) {

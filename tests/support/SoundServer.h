@@ -5,8 +5,17 @@
 
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QStringList>
+#include <optional>
 #include <string>
 #include <vector>
+
+// What pactl printed, or nothing when it could not be run, failed or took
+// longer than `timeout_ms`; run in `environment` (which server it reaches).
+std::optional<std::string> Pactl(
+    const QStringList& arguments,
+    const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment(),
+    int timeout_ms = 10000);
 
 enum class SoundServerKind { PulseAudio, PipeWire };
 

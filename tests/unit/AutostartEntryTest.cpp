@@ -1,6 +1,7 @@
 // The log-on entry: the desktop entry text with its quoted Exec line, and the
 // Run key's folder and files in a temporary autostart folder.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <QStandardPaths>
@@ -23,8 +24,6 @@ namespace {
 namespace fs = std::filesystem;
 using platform::AutostartEntryText;
 using platform::TRegistry;
-
-const char kRunKey[] = "Software\\Microsoft\\Windows\\CurrentVersion\\Run";
 
 std::string ReadFile(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -211,7 +210,7 @@ class RunKeyTest : public ::testing::Test {
 
 TEST_F(RunKeyTest, OpeningTheRunKeyCreatesTheMissingFolder) {
   TRegistry registry;
-  ASSERT_TRUE(registry.OpenKey(kRunKey, true));
+  ASSERT_TRUE(registry.OpenKey(platform::kRunKey, true));
   EXPECT_TRUE(fs::is_directory(autostart_));
   registry.WriteString("autorun", "/usr/bin/aubade");
   EXPECT_EQ(ReadFile(Entry()), AutostartEntryText("/usr/bin/aubade"));
@@ -222,7 +221,7 @@ TEST_F(RunKeyTest, OpeningTheRunKeyCreatesTheMissingFolder) {
 TEST_F(RunKeyTest, BothRootsAreTheUsersAutostartFolder) {
   TRegistry registry;
   registry.SetRootKey(platform::RootKey::LocalMachine);
-  ASSERT_TRUE(registry.OpenKey(kRunKey, true));
+  ASSERT_TRUE(registry.OpenKey(platform::kRunKey, true));
   registry.WriteString("autorun", "/usr/bin/aubade");
   EXPECT_TRUE(fs::is_regular_file(Entry()));
 }
@@ -234,22 +233,22 @@ TEST_F(RunKeyTest, OtherKeysAndUnusableFoldersDoNotOpen) {
   EXPECT_FALSE(registry.OpenKey("", true));
   EXPECT_FALSE(fs::exists(autostart_)) << "a refused key made the folder";
   // The Run key always exists: its missing folder is made even without leave to create.
-  EXPECT_TRUE(registry.OpenKey(kRunKey, false));
+  EXPECT_TRUE(registry.OpenKey(platform::kRunKey, false));
   EXPECT_TRUE(fs::is_directory(autostart_));
   fs::remove(autostart_);
 
   fs::create_directories(autostart_.parent_path());
   std::ofstream(autostart_) << "a file where the folder belongs";
-  EXPECT_FALSE(registry.OpenKey(kRunKey, true));
+  EXPECT_FALSE(registry.OpenKey(platform::kRunKey, true));
 
   SetAutostartDir(autostart_ / "below-a-file");
-  EXPECT_FALSE(registry.OpenKey(kRunKey, true));
+  EXPECT_FALSE(registry.OpenKey(platform::kRunKey, true));
 }
 
 TEST_F(RunKeyTest, WritingWithoutAnOpenKeyFails) {
   TRegistry registry;
   EXPECT_THROW(registry.WriteString("autorun", "/usr/bin/aubade"), platform::ERegistryException);
-  ASSERT_TRUE(registry.OpenKey(kRunKey, true));
+  ASSERT_TRUE(registry.OpenKey(platform::kRunKey, true));
   registry.CloseKey();
   EXPECT_THROW(registry.WriteString("autorun", "/usr/bin/aubade"), platform::ERegistryException);
 }
@@ -258,7 +257,7 @@ TEST_F(RunKeyTest, WritingWithoutAnOpenKeyFails) {
 // root (whom a read-only folder would not stop).
 TEST_F(RunKeyTest, AnEntryThatCannotBeWrittenThrowsWithTheValueName) {
   TRegistry registry;
-  ASSERT_TRUE(registry.OpenKey(kRunKey, true));
+  ASSERT_TRUE(registry.OpenKey(platform::kRunKey, true));
   fs::create_directory(Entry());
   try {
     registry.WriteString("autorun", "/usr/bin/aubade");
@@ -273,9 +272,27 @@ TEST_F(RunKeyTest, AnEntryThatCannotBeWrittenThrowsWithTheValueName) {
 
 TEST_F(RunKeyTest, CancellingReplacesTheEnabledEntryWithADisabledOne) {
   TRegistry registry;
-  ASSERT_TRUE(registry.OpenKey(kRunKey, true));
+  ASSERT_TRUE(registry.OpenKey(platform::kRunKey, true));
   registry.WriteString("autorun", "/usr/bin/aubade");
   registry.WriteString("autorun", "");
+  EXPECT_EQ(ReadFile(Entry()), AutostartEntryText(""));
+}
+
+// A rewritten entry is a new file that keeps the old one's mode: an entry the
+// user made private stays private.
+TEST_F(RunKeyTest, ARewrittenEntryKeepsItsMode) {
+  TRegistry registry;
+  ASSERT_TRUE(registry.OpenKey(platform::kRunKey, true));
+  registry.WriteString("autorun", "/usr/bin/aubade");
+  ASSERT_EQ(::chmod(Entry().c_str(), 0600), 0);
+  const auto before = fs::status(Entry());
+  struct stat old_info {};
+  ASSERT_EQ(::stat(Entry().c_str(), &old_info), 0);
+  registry.WriteString("autorun", "");
+  struct stat new_info {};
+  ASSERT_EQ(::stat(Entry().c_str(), &new_info), 0);
+  EXPECT_NE(new_info.st_ino, old_info.st_ino) << "not replaced by a new file";
+  EXPECT_EQ(fs::status(Entry()).permissions(), before.permissions());
   EXPECT_EQ(ReadFile(Entry()), AutostartEntryText(""));
 }
 

@@ -6,27 +6,23 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include "FileCalls.h"
 #include "platform/core/Exception.h"
 #include "platform/core/Files.h"
 #include "schedule/ListFile.h"
+#include "support/TestFolder.h"
 
 namespace {
 
 class ListFileTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/aubade-list-XXXXXX";
-    folder_ = mkdtemp(pattern);
-    path_ = folder_ + "/list.txt";
-  }
-  void TearDown() override {
-    chmod(folder_.c_str(), 0755);
-    std::system(("rm -rf '" + folder_ + "'").c_str());
-  }
+  // A test may leave the folder read-only; its removal needs it writable.
+  void TearDown() override { chmod(folder_.c_str(), 0755); }
   void Write(const std::string& bytes) { std::ofstream(path_, std::ios::binary) << bytes; }
   std::string Bytes() const {
     std::ifstream file(path_, std::ios::binary);
@@ -35,8 +31,9 @@ class ListFileTest : public ::testing::Test {
     return out.str();
   }
 
-  std::string folder_;
-  std::string path_;
+  TestFolder scratch_{"aubade-list"};
+  std::string folder_ = scratch_.Path().string();
+  std::string path_ = folder_ + "/list.txt";
 };
 
 using Lines = std::vector<std::string>;
@@ -143,7 +140,8 @@ TEST_F(ListFileTest, FailedRewriteKeepsTheOldListWhole) {
   std::ofstream(dir + "/inside") << "x";
   listfile::Rewrite(dir, Lines(7, "new"));
   EXPECT_EQ(std::ifstream(dir + "/inside").get(), 'x');
-  EXPECT_EQ(std::system(("test $(ls -A '" + folder_ + "' | wc -l) -eq 2").c_str()), 0);
+  const auto entries = std::filesystem::directory_iterator(folder_);
+  EXPECT_EQ(std::distance(begin(entries), end(entries)), 2);
 }
 
 TEST_F(ListFileTest, RewriteInAFolderThatCannotBeWrittenKeepsTheOldList) {

@@ -22,6 +22,7 @@
 
 #include "FileCalls.h"
 #include "schedule/ListFile.h"
+#include "support/TestFolder.h"
 
 namespace {
 
@@ -68,16 +69,7 @@ std::vector<std::string> Entries(const std::string& folder) {
 
 class ListKillTest : public ::testing::TestWithParam<bool> {
  protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/aubade-kill-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    folder_ = pattern;
-    path_ = folder_ + "/list.txt";
-  }
-  void TearDown() override {
-    filecalls::refuse_unnamed_files = false;
-    std::system(("rm -rf '" + folder_ + "'").c_str());
-  }
+  void TearDown() override { filecalls::refuse_unnamed_files = false; }
 
   // Kills a fresh writer after `delay`; returns what list.txt holds afterwards.
   std::optional<std::string> KillWriterAfter(std::chrono::microseconds delay, const Lines& first,
@@ -105,8 +97,9 @@ class ListKillTest : public ::testing::TestWithParam<bool> {
     return count;
   }
 
-  std::string folder_;
-  std::string path_;
+  TestFolder scratch_{"aubade-kill"};
+  std::string folder_ = scratch_.Path().string();
+  std::string path_ = folder_ + "/list.txt";
 };
 
 // Kills writers at random moments, from before a writer starts to well

@@ -9,6 +9,8 @@
 #include <sstream>
 #include <string>
 
+#include "support/Shell.h"
+
 namespace {
 
 std::string MakefileText() {
@@ -38,12 +40,7 @@ std::set<std::string> NamedTargets(const std::string& text) {
 std::string DryRun(const std::string& target) {
   const std::string command = "make --no-print-directory -n -C '" + std::string(AUBADE_SOURCE_DIR) +
                               "' " + target + " 2>&1";
-  std::string output;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return output;
-  char buffer[512];
-  while (fgets(buffer, sizeof buffer, pipe)) output += buffer;
-  return pclose(pipe) == 0 ? output : std::string();
+  return ShellOutputIfOk(command).value_or(std::string());
 }
 
 // A declared target without a rule is "Nothing to be done" for make, and runs nothing.

@@ -28,7 +28,6 @@ namespace fs = std::filesystem;
 
 constexpr int kSongMs = 2000;
 constexpr int kServerLateMs = 4000;
-const char kRunKey[] = "Software\\Microsoft\\Windows\\CurrentVersion\\Run";
 
 // The process whose program file is `program`, or 0.
 qint64 FindProcess(const fs::path& program) {
@@ -65,7 +64,8 @@ class LogOnWorld {
     testmedia::WriteWav(song, kSongMs);
     std::ofstream list(program_folder_ / "list.txt", std::ios::binary);
     for (int day = 0; day < 7; ++day) list << song << "\r";
-    fs::create_directories(RuntimeDir());
+    fs::create_directories(fs::path(RuntimeDir()) / "pulse");
+    fs::create_directories(ServerRuntimeDir());
 
     const platform::Services saved = platform::services();
     auto& s = platform::services();
@@ -73,13 +73,23 @@ class LogOnWorld {
     s.autostart_dir = [root] { return root + "/config/autostart"; };
     s.user_data_dir = [root] { return root + "/data/aubade"; };
     platform::TRegistry registry;
-    if (registry.OpenKey(kRunKey, false)) registry.WriteString("autorun", Program().string());
+    if (registry.OpenKey(platform::kRunKey, false))
+      registry.WriteString("autorun", Program().string());
     platform::services() = saved;
   }
 
   fs::path Program() const { return program_folder_ / "aubade"; }
   fs::path Entry() const { return root_.Path() / "config/autostart/autorun.desktop"; }
+  // The session's runtime folder, where the program looks for the server's
+  // socket; the server itself runs in a folder of its own, and its socket
+  // appears in the session's only when the test is ready to listen.
   std::string RuntimeDir() const { return (root_.Path() / "run").string(); }
+  std::string ServerRuntimeDir() const { return (root_.Path() / "server").string(); }
+  // Makes the server reachable where the session's programs look for it.
+  void OpenServerSocket() const {
+    fs::create_symlink(fs::path(ServerRuntimeDir()) / "pulse/native",
+                       fs::path(RuntimeDir()) / "pulse/native");
+  }
   std::string Recording() const { return (root_.Path() / "sink.raw").string(); }
   std::string Log() const { return (root_.Path() / "launch.log").string(); }
 
@@ -119,12 +129,21 @@ TEST_P(LogOnRehearsal, LateSoundServerStillHearsTheWholeSongAndTheProgramCloses)
 
   while (clock.elapsed() < kServerLateMs) QThread::msleep(50);
   ASSERT_TRUE(Running(pid)) << "the program ended before the sound server came";
-  SoundServer server(GetParam(), world.RuntimeDir());
+  // The sink is recorded from before the server can be reached, so that all
+  // the program plays into it is heard.
+  SoundServer server(GetParam(), world.ServerRuntimeDir());
   ASSERT_TRUE(server.Start()) << Name(GetParam()) << " did not start";
-  const qint64 server_up_ms = clock.elapsed();
   SinkRecording recording(server, world.Recording());
   ASSERT_TRUE(recording.Start());
+  ASSERT_TRUE(testmedia::RunEventsUntil(
+      [&] {
+        return !server.Pactl({"list", "short", "source-outputs"}).empty();
+      },
+      10000))
+      << "the recording did not begin";
   const qint64 recording_from_ms = clock.elapsed();
+  world.OpenServerSocket();
+  const qint64 server_up_ms = clock.elapsed();
 
   ASSERT_TRUE(testmedia::RunEventsUntil([&] { return !Running(pid); }, 40000))
       << "the program did not close itself: " << ReadText(world.Log());
@@ -132,7 +151,8 @@ TEST_P(LogOnRehearsal, LateSoundServerStillHearsTheWholeSongAndTheProgramCloses)
   const SoundSpan sound = MeasureSound(recording.Stop());
 
   // The whole song, not the part left after a start into the silent stand-in.
-  EXPECT_GE(sound.sounding_ms, kSongMs - 300) << "the sink heard " << sound.sounding_ms << " ms";
+  EXPECT_GE(sound.sounding_ms, kSongMs - 300) << "the sink heard " << sound.sounding_ms
+                                              << " ms; the program said: " << ReadText(world.Log());
   ASSERT_GE(sound.last_end_ms, 0);
   const qint64 song_end_ms = recording_from_ms + sound.last_end_ms;
   // The end is found at the next one-second tick.

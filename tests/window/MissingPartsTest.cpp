@@ -16,6 +16,8 @@
 #include <utility>
 #include <vector>
 
+#include "support/ProgramFolder.h"
+#include "support/Shell.h"
 #include "support/TestMedia.h"
 
 namespace fs = std::filesystem;
@@ -25,39 +27,19 @@ namespace {
 
 constexpr int kSongMs = 1500;
 
-// A program folder of its own: a copy of the program, a list.txt naming one
-// short WAV for every day, and an ALSA configuration that defines no device.
-class ProgramFolder {
+// A program folder with a song of kSongMs and an ALSA configuration that
+// defines no device.
+class FolderWithoutCards : public ProgramFolder {
  public:
-  ProgramFolder() {
-    char pattern[] = "/tmp/aubade-missing-XXXXXX";
-    folder_ = mkdtemp(pattern);
-    fs::copy_file(AUBADE_BINARY, folder_ / "aubade");
-    fs::permissions(folder_ / "aubade", fs::perms::owner_all);
-    const std::string song = (folder_ / "song.wav").string();
-    testmedia::WriteWav(song, kSongMs);
-    std::ofstream list(folder_ / "list.txt", std::ios::binary);
-    for (int day = 0; day < 7; ++day) list << song << "\r\n";
-    std::ofstream(folder_ / "no-cards.conf") << "# no devices at all\n";
+  FolderWithoutCards() : ProgramFolder(AUBADE_BINARY, "aubade-missing", kSongMs) {
+    std::ofstream(Path() / "no-cards.conf") << "# no devices at all\n";
   }
-  ~ProgramFolder() { fs::remove_all(folder_); }
-  fs::path Path() const { return folder_; }
-
- private:
-  fs::path folder_;
 };
 
 // The visible named windows of a process, one id a line, as xdotool finds them.
 std::string VisibleWindows(qint64 pid) {
-  std::string output;
-  const std::string command =
-      "xdotool search --onlyvisible --pid " + std::to_string(pid) + " --name '.' 2>/dev/null";
-  if (FILE* pipe = popen(command.c_str(), "r")) {
-    char buffer[256];
-    while (fgets(buffer, sizeof buffer, pipe)) output += buffer;
-    pclose(pipe);
-  }
-  return output;
+  return ShellOutput("xdotool search --onlyvisible --pid " + std::to_string(pid) +
+                     " --name '.' 2>/dev/null");
 }
 
 // Starts the copy of the program from "/" (a morning run) with no sound
@@ -71,7 +53,7 @@ void StartWithoutSoundServer(QProcess& program, const ProgramFolder& folder,
   for (const auto& [name, value] : more) environment.insert(name, QString::fromStdString(value));
   program.setProcessEnvironment(environment);
   program.setWorkingDirectory("/");
-  program.setProgram(QString::fromStdString((folder.Path() / "aubade").string()));
+  program.setProgram(QString::fromStdString(folder.Program().string()));
   program.setStandardInputFile(QProcess::nullDevice());
   program.start();
   ASSERT_TRUE(program.waitForStarted(5000));
@@ -80,7 +62,7 @@ void StartWithoutSoundServer(QProcess& program, const ProgramFolder& folder,
 TEST(MissingParts, NoSoundServerCardOrMixerStillPlaysTodaysSongAndCloses) {
   if (!std::getenv("DISPLAY") || QGuiApplication::platformName() != "xcb")
     GTEST_SKIP() << "needs an X display (the test command starts Xvfb)";
-  ProgramFolder folder;
+  FolderWithoutCards folder;
   QProcess program;
   const auto started = Clock::now();
   // No sound server answers, and ALSA knows no card: no output and no mixer.
@@ -113,7 +95,7 @@ TEST(MissingParts, NoSoundServerCardOrMixerStillPlaysTodaysSongAndCloses) {
 TEST(MissingParts, AlsaComplaintsStayOffStandardError) {
   if (!std::getenv("DISPLAY") || QGuiApplication::platformName() != "xcb")
     GTEST_SKIP() << "needs an X display (the test command starts Xvfb)";
-  ProgramFolder folder;
+  FolderWithoutCards folder;
   const std::vector<std::pair<QString, std::string>> configurations[] = {
       {}, {{"ALSA_CONFIG_PATH", (folder.Path() / "no-cards.conf").string()}}};
   for (const auto& configuration : configurations) {

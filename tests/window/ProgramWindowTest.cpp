@@ -14,6 +14,8 @@
 #include <fstream>
 #include <thread>
 
+#include "support/ProgramFolder.h"
+#include "support/Shell.h"
 #include "support/TestMedia.h"
 
 namespace fs = std::filesystem;
@@ -21,45 +23,13 @@ using Clock = std::chrono::steady_clock;
 
 namespace {
 
-// A program folder of its own: a copy of the program and a list.txt naming
-// one short WAV for every day.
-class ProgramFolder {
- public:
-  explicit ProgramFolder(int song_ms) {
-    char pattern[] = "/tmp/aubade-window-XXXXXX";
-    folder_ = mkdtemp(pattern);
-    fs::copy_file(AUBADE_BINARY, folder_ / "aubade");
-    fs::permissions(folder_ / "aubade", fs::perms::owner_all);
-    song_ = (folder_ / "song.wav").string();
-    testmedia::WriteWav(song_, song_ms);
-    std::ofstream list(folder_ / "list.txt", std::ios::binary);
-    for (int day = 0; day < 7; ++day) list << song_ << "\r\n";
-  }
-  ~ProgramFolder() { fs::remove_all(folder_); }
-  fs::path Path() const { return folder_; }
-
- private:
-  fs::path folder_;
-  std::string song_;
-};
-
-std::string Shell(const std::string& command) {
-  std::string output;
-  if (FILE* pipe = popen(command.c_str(), "r")) {
-    char buffer[512];
-    while (fgets(buffer, sizeof buffer, pipe)) output += buffer;
-    pclose(pipe);
-  }
-  return output;
-}
-
 // The id of the program's visible window, waited for up to 15 s.
 std::string AwaitWindow(QProcess& program) {
   const auto deadline = Clock::now() + std::chrono::seconds(15);
   while (Clock::now() < deadline && program.state() == QProcess::Running) {
     const std::string id =
-        Shell("xdotool search --onlyvisible --pid " + std::to_string(program.processId()) +
-              " --name '^Form1$' 2>/dev/null");
+        ShellOutput("xdotool search --onlyvisible --pid " + std::to_string(program.processId()) +
+                    " --name '^Form1$' 2>/dev/null");
     if (!id.empty()) return id.substr(0, id.find('\n'));
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
   }
@@ -74,7 +44,7 @@ class ProgramWindowTest : public ::testing::Test {
   }
   void Start(QProcess& program, const ProgramFolder& folder, const std::string& cwd) {
     program.setWorkingDirectory(QString::fromStdString(cwd));
-    program.setProgram(QString::fromStdString((folder.Path() / "aubade").string()));
+    program.setProgram(QString::fromStdString(folder.Program().string()));
     program.setStandardInputFile(QProcess::nullDevice());
     program.start();
     ASSERT_TRUE(program.waitForStarted(5000));
@@ -90,22 +60,22 @@ TEST_F(ProgramWindowTest, OwnFolderShowsTheShapedWindowAndStaysOpen) {
   backdrop.show();
   QCoreApplication::processEvents();
 
-  ProgramFolder folder(1000);
+  ProgramFolder folder(AUBADE_BINARY, "aubade-window", 1000);
   QProcess program;
   Start(program, folder, folder.Path().string());
   const std::string id = AwaitWindow(program);
   ASSERT_FALSE(id.empty()) << "no window appeared";
-  const std::string info = Shell("xwininfo -id " + id);
+  const std::string info = ShellOutput("xwininfo -id " + id);
   EXPECT_NE(info.find("Width: 488"), std::string::npos) << info;
   EXPECT_NE(info.find("Height: 356"), std::string::npos) << info;
 
   std::this_thread::sleep_for(std::chrono::milliseconds(500));
   QCoreApplication::processEvents();
-  const std::string geometry = Shell("xdotool getwindowgeometry " + id);
+  const std::string geometry = ShellOutput("xdotool getwindowgeometry " + id);
   int x = 0, y = 0;
   ASSERT_EQ(std::sscanf(geometry.c_str() + geometry.find("Position: ") + 10, "%d,%d", &x, &y), 2);
   const std::string shot = (folder.Path() / "screen.png").string();
-  Shell("import -window root " + shot);
+  ShellOutput("import -window root " + shot);
   const QImage screen(QString::fromStdString(shot));
   ASSERT_FALSE(screen.isNull());
   auto cut = [&](int wx, int wy) { return screen.pixel(x + wx, y + wy) == qRgb(255, 0, 255); };
@@ -125,7 +95,7 @@ TEST_F(ProgramWindowTest, OwnFolderShowsTheShapedWindowAndStaysOpen) {
 }
 
 TEST_F(ProgramWindowTest, StartedFromAnotherFolderClosesAfterTheSong) {
-  ProgramFolder folder(1500);
+  ProgramFolder folder(AUBADE_BINARY, "aubade-window", 1500);
   QProcess program;
   const auto started = Clock::now();
   Start(program, folder, "/");
@@ -140,14 +110,14 @@ TEST_F(ProgramWindowTest, StartedFromAnotherFolderClosesAfterTheSong) {
 }
 
 TEST(ProgramWithoutDisplay, SaysSoAndExitsInOrder) {
-  ProgramFolder folder(500);
+  ProgramFolder folder(AUBADE_BINARY, "aubade-window", 500);
   QProcess program;
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   environment.remove("DISPLAY");
   environment.remove("WAYLAND_DISPLAY");
   environment.remove("QT_QPA_PLATFORM");
   program.setProcessEnvironment(environment);
-  program.setProgram(QString::fromStdString((folder.Path() / "aubade").string()));
+  program.setProgram(QString::fromStdString(folder.Program().string()));
   program.setStandardInputFile(QProcess::nullDevice());
   program.start();
   ASSERT_TRUE(program.waitForFinished(10000));

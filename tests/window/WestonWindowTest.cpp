@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "app/WindowRegion.h"
+#include "support/Shell.h"
 
 using Clock = std::chrono::steady_clock;
 
@@ -33,19 +34,10 @@ constexpr int kBackgroundGreen = 0xc0;
 // The bare skin the drag starts on: left of the status label, above the list.
 constexpr QPoint kBareSkin{100, 20};
 
-std::string Shell(const std::string& command) {
-  std::string output;
-  if (FILE* pipe = popen(command.c_str(), "r")) {
-    char buffer[512];
-    while (fgets(buffer, sizeof buffer, pipe)) output += buffer;
-    pclose(pipe);
-  }
-  return output;
-}
-
 // The absolute upper-left corner of a window on `display`, as xwininfo gives it.
 std::optional<QPoint> WindowCorner(const std::string& display, const std::string& id) {
-  const std::string info = Shell("DISPLAY=" + display + " xwininfo -id " + id + " 2>/dev/null");
+  const std::string info =
+      ShellOutput("DISPLAY=" + display + " xwininfo -id " + id + " 2>/dev/null");
   const auto x = info.find("Absolute upper-left X:");
   const auto y = info.find("Absolute upper-left Y:");
   if (x == std::string::npos || y == std::string::npos) return std::nullopt;
@@ -57,7 +49,7 @@ std::string AwaitWindow(const std::string& display, const std::string& query) {
   const auto deadline = Clock::now() + kStartTimeout;
   while (Clock::now() < deadline) {
     const std::string id =
-        Shell("DISPLAY=" + display + " xdotool search " + query + " 2>/dev/null");
+        ShellOutput("DISPLAY=" + display + " xdotool search " + query + " 2>/dev/null");
     if (!id.empty()) return id.substr(0, id.find('\n'));
     QThread::msleep(100);
   }
@@ -232,7 +224,7 @@ class WestonWindowTest : public ::testing::Test {
 
   QImage Capture() const {
     const QString shot = runtime_.filePath("screen.png");
-    Shell("DISPLAY=" + host_ + " import -window root " + shot.toStdString());
+    ShellOutput("DISPLAY=" + host_ + " import -window root " + shot.toStdString());
     return QImage(shot);
   }
 
@@ -245,7 +237,7 @@ class WestonWindowTest : public ::testing::Test {
   }
 
   void Pointer(const std::string& command) const {
-    Shell("DISPLAY=" + host_ + " xdotool " + command);
+    ShellOutput("DISPLAY=" + host_ + " xdotool " + command);
   }
 
   // Captures the screen until the window shows its shape, or the time-out.

@@ -4,13 +4,13 @@
 
 #include <unistd.h>
 
-#include <QFile>
-#include <QSaveFile>
 #include <QUtf8StringView>
 #include <filesystem>
 #include <system_error>
 
 #include "platform/core/Exception.h"
+#include "platform/core/Files.h"
+#include "platform/core/Logging.h"
 #include "platform/core/Services.h"
 
 namespace platform {
@@ -18,8 +18,6 @@ namespace platform {
 namespace {
 
 namespace fs = std::filesystem;
-
-const char kRunKey[] = "Software\\Microsoft\\Windows\\CurrentVersion\\Run";
 
 // Makes the folder when missing (with its parents) and checks that it can be listed.
 bool ReadyFolder(const std::string& folder, bool can_create) {
@@ -95,24 +93,17 @@ bool RenewLink(const std::string& link, const std::string& target) {
   if (::symlink(target.c_str(), fresh.c_str()) != 0) return false;
   if (::rename(fresh.c_str(), link.c_str()) != 0) {
     fs::remove(fresh, error);
+    qCDebug(AutostartLog, "could not make the link %s", link.c_str());
     return false;
   }
+  qCDebug(AutostartLog, "made the link %s to %s", link.c_str(), target.c_str());
   return true;
 }
 
 void RemoveLink(const std::string& link) {
   std::error_code error;
-  if (fs::is_symlink(fs::symlink_status(link, error))) fs::remove(link, error);
-}
-
-// Writes the text to the file by way of a temporary beside it, so that the
-// session never sees half an entry.
-bool WriteAtomically(const std::string& path, const std::string& text) {
-  QSaveFile file(QFile::decodeName(path.c_str()));
-  if (!file.open(QIODevice::WriteOnly)) return false;
-  const auto size = static_cast<qint64>(text.size());
-  if (file.write(text.data(), size) != size) return false;  // the temporary is discarded
-  return file.commit();
+  if (fs::is_symlink(fs::symlink_status(link, error)) && fs::remove(link, error))
+    qCDebug(AutostartLog, "removed the link %s", link.c_str());
 }
 
 }  // namespace
@@ -143,9 +134,16 @@ bool TRegistry::OpenKey(const std::string& key, bool can_create) {
 void TRegistry::WriteString(const std::string& name, const std::string& data) {
   const bool plain_name = !name.empty() && name.find('/') == std::string::npos;
   const std::optional<std::string> started = ProgramToStart(data);
+  const std::string entry = open_folder_ + "/" + name + ".desktop";
   if (open_folder_.empty() || !plain_name || !started ||
-      !WriteAtomically(open_folder_ + "/" + name + ".desktop", AutostartEntryText(*started)))
+      // Replaced whole, so that the session never sees half an entry; an
+      // entry the user made private stays private.
+      !ReplaceFileAtomically(entry, AutostartEntryText(*started), ReplacedMode::KeepOld)) {
+    qCDebug(AutostartLog, "could not write the log-on entry %s", entry.c_str());
     throw ERegistryException(Format("Failed to set data for '%s'", name));
+  }
+  qCDebug(AutostartLog, "wrote the log-on entry %s %s %s", entry.c_str(),
+          started->empty() ? "disabled" : "starting", started->c_str());
 }
 
 // What the entry's Exec names for the program at `data`: the program itself,

@@ -8,6 +8,9 @@
 
 namespace platform {
 
+// The key whose values are the log-on entries.
+inline constexpr char kRunKey[] = "Software\\Microsoft\\Windows\\CurrentVersion\\Run";
+
 enum class RootKey { CurrentUser, LocalMachine };
 
 class TRegistry {

@@ -12,7 +12,9 @@
 
 // The pictures are linked into the program; a static library must name them
 // once before they can be found.
-static void LoadPictures() { Q_INIT_RESOURCE(assets); }
+static void LoadPictures() {
+  Q_INIT_RESOURCE(assets);
+}
 
 // The program's icon on its windows and taskbar entry, and the name of its
 // menu entry (aubade.desktop), by which a desktop matches the two.

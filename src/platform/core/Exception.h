@@ -37,6 +37,9 @@ class ERegistryException : public Exception {
   using Exception::Exception;
 };
 
+// The text of an error that came with none of its own.
+inline constexpr char kUnknownErrorText[] = "Unknown error code";
+
 // Fills the one %s or %d of a message template.
 std::string Format(const std::string& pattern, const std::string& value);
 std::string Format(const std::string& pattern, long long value);

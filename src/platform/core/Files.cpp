@@ -99,7 +99,7 @@ bool IsOwnTempName(const std::string& name, const std::string& prefix) {
 std::string WithFreshTempName(const std::string& prefix,
                               const std::function<bool(const std::string&)>& make) {
   for (int attempt = 0; attempt < 100; ++attempt) {
-    const std::string name = RandomTempName(prefix);
+    std::string name = RandomTempName(prefix);
     if (make(name)) return name;
     if (errno != EEXIST) break;
   }
@@ -155,6 +155,9 @@ class NewFile {
   }
   NewFile(const NewFile&) = delete;
   NewFile& operator=(const NewFile&) = delete;
+
+  // Gives the file the permission bits of `mode`.
+  bool SetMode(mode_t mode) { return file_.valid() && ::fchmod(file_.get(), mode & 07777) == 0; }
 
   // Writes the bytes and waits until they are on the disk.
   bool Fill(const std::string& bytes) {
@@ -251,12 +254,15 @@ bool WriteNewFile(const std::string& path, const std::string& bytes) {
   return WriteAll(file.get(), bytes) && file.Close();
 }
 
-bool ReplaceFileAtomically(const std::string& path, const std::string& bytes) {
+bool ReplaceFileAtomically(const std::string& path, const std::string& bytes, ReplacedMode mode) {
   if (WriteForbidden(path)) return false;
+  struct stat old {};
+  const bool keep_mode = mode == ReplacedMode::KeepOld && ::stat(path.c_str(), &old) == 0;
   FileHandle folder(::open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (!folder.valid()) return false;
   RemoveAbandonedTemps(folder.get(), path);
   NewFile file(folder.get(), path);
+  if (keep_mode && !file.SetMode(old.st_mode)) return false;
   if (!file.Fill(bytes) || !file.MoveTo(FileNameOf(path))) return false;
   // The rename lives in the folder: synced too, it outlasts a power cut.
   ::fsync(folder.get());

@@ -21,10 +21,14 @@ std::optional<std::string> ReadWholeFile(const std::string& path);
 // bytes; false on failure. A FIFO or device of that name is left alone and
 // never waited on.
 bool WriteNewFile(const std::string& path, const std::string& bytes);
+// The mode bits of a file that replaces another: those any new file gets
+// (0666 less the umask), or the replaced file's own.
+enum class ReplacedMode { FromUmask, KeepOld };
 // Writes the bytes to a new file in the same folder and puts it in place of
 // `path` only once complete and on the disk, so the old file stays whole on
 // any failure, a kill or a power cut. A file whose mode bits let nobody
 // write it is left as it is, whoever runs the program.
-bool ReplaceFileAtomically(const std::string& path, const std::string& bytes);
+bool ReplaceFileAtomically(const std::string& path, const std::string& bytes,
+                           ReplacedMode mode = ReplacedMode::FromUmask);
 
 }  // namespace platform

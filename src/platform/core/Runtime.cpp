@@ -16,7 +16,7 @@ namespace platform {
 
 namespace {
 
-bool Set(const char* name) {
+bool IsSetInEnvironment(const char* name) {
   const char* value = std::getenv(name);
   return value && *value;
 }
@@ -27,7 +27,7 @@ bool DisplayReachable() {
   if (platform && *platform && std::strncmp(platform, "xcb", 3) != 0 &&
       std::strncmp(platform, "wayland", 7) != 0)
     return true;
-  return Set("DISPLAY") || Set("WAYLAND_DISPLAY");
+  return IsSetInEnvironment("DISPLAY") || IsSetInEnvironment("WAYLAND_DISPLAY");
 }
 
 }  // namespace
@@ -41,7 +41,8 @@ Runtime::Runtime(int& argc, char** argv) {
   }
   // Video is shown in a panel's X11 window, so on a Wayland desktop the
   // program runs through XWayland.
-  if (Set("DISPLAY") && !Set("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "xcb", 1);
+  if (IsSetInEnvironment("DISPLAY") && !IsSetInEnvironment("QT_QPA_PLATFORM"))
+    setenv("QT_QPA_PLATFORM", "xcb", 1);
   StartSoundEarly();
   fonts_ready_ = std::async(std::launch::async, WarmFonts);
   app_ = std::make_unique<QApplication>(argc, argv);

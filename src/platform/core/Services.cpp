@@ -8,15 +8,16 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QString>
-#include <QWidget>
 #include <cerrno>
 #include <chrono>
 #include <ctime>
 #include <vector>
 
+#include "platform/controls/Form.h"
 #include "platform/core/Files.h"
-#include "platform/media/GstDevice.h"
+#include "platform/core/QtText.h"
 #include "platform/media/MediaDevice.h"
+#include "platform/media/PlaybinDevice.h"
 #include "platform/mixer/AlsaMixer.h"
 #include "platform/mixer/Mixer.h"
 
@@ -42,31 +43,27 @@ int TodayWeekday() {
   return local.tm_wday + 1;
 }
 
-QString Shown(const std::string& bytes) {
-  return QString::fromUtf8(bytes.data(), bytes.size());
-}
-
 void ShowBox(const MessageBoxRequest& request) {
   QMessageBox box(request.icon == BoxIcon::Error ? QMessageBox::Critical : QMessageBox::NoIcon,
-                  Shown(request.caption), Shown(request.text), QMessageBox::Ok,
-                  static_cast<QWidget*>(request.owner));
+                  TextFromBytes(request.caption), TextFromBytes(request.text), QMessageBox::Ok,
+                  request.owner);
   box.exec();
 }
 
 // "*.*" shows every file, also those without a dot, as on the original desktop.
 QString QtPattern(const std::string& pattern) {
-  return pattern == "*.*" ? QStringLiteral("*") : Shown(pattern);
+  return pattern == "*.*" ? QStringLiteral("*") : TextFromBytes(pattern);
 }
 
 std::optional<std::vector<std::string>> PickFiles(const OpenFilesRequest& request) {
-  QFileDialog dialog(static_cast<QWidget*>(request.owner), Shown(request.title));
+  QFileDialog dialog(request.owner, TextFromBytes(request.title));
   dialog.setOption(QFileDialog::DontUseNativeDialog, true);
   dialog.setFileMode(request.allow_multi_select ? QFileDialog::ExistingFiles
                                                 : QFileDialog::ExistingFile);
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   QStringList filters;
   for (const auto& [shown, pattern] : request.filters)
-    filters << Shown(shown) + " (" + QtPattern(pattern) + ")";
+    filters << TextFromBytes(shown) + " (" + QtPattern(pattern) + ")";
   dialog.setNameFilters(filters);
   if (request.filter_index >= 1 && request.filter_index <= filters.size())
     dialog.selectNameFilter(filters.at(request.filter_index - 1));
@@ -111,11 +108,12 @@ Services ProductionServices() {
   s.today_weekday = TodayWeekday;
   s.message_box = ShowBox;
   s.open_files = PickFiles;
-  s.new_media_device = NewGstDevice;
+  s.new_media_device = NewPlaybinDevice;
   s.open_mixer = OpenAlsaMixer;
   s.autostart_dir = AutostartDir;
   s.user_data_dir = UserDataDir;
   s.monotonic_ms = MonotonicMs;
+  s.new_timer = NewEventLoopTimer;
   return s;
 }
 

@@ -11,10 +11,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/TimerEngine.h"
+
 namespace platform {
 
 class MediaDevice;
 class Mixer;
+class TForm;
 
 enum class BoxIcon { None, Error };
 
@@ -23,7 +26,7 @@ struct MessageBoxRequest {
   std::string text;
   std::string caption;
   BoxIcon icon = BoxIcon::None;
-  void* owner = nullptr;  // the owning window's widget, or null
+  TForm* owner = nullptr;  // the owning window, or null
 };
 
 // One showing of the open-files dialog.
@@ -35,7 +38,7 @@ struct OpenFilesRequest {
   bool file_must_exist = false;
   bool hide_read_only = true;
   bool enable_sizing = true;
-  void* owner = nullptr;
+  TForm* owner = nullptr;  // the owning window, or null
 };
 
 struct Services {
@@ -51,8 +54,7 @@ struct Services {
   std::function<std::string()> autostart_dir;  // where log-on entries live
   std::function<std::string()> user_data_dir;  // the program's folder in the user's data home
   std::function<std::int64_t()> monotonic_ms;  // a clock that only moves on
-  // Tests deliver timer ticks themselves; the timers then only keep their state.
-  bool timers_driven_by_test = false;
+  TimerFactory new_timer;                      // the repeating timers of the controls
 };
 
 // The services in force. Starts with the production ones.

@@ -20,10 +20,9 @@ namespace {
 // fall by name to libav's, whose library takes a tenth of a second to load on
 // the first open. mpg123's decoder is as good and loads at once.
 void PreferMpg123() {
-  GstPluginFeature* decoder = gst_registry_lookup_feature(gst_registry_get(), "mpg123audiodec");
-  if (!decoder) return;
-  gst_plugin_feature_set_rank(decoder, GST_RANK_PRIMARY);
-  gst_object_unref(decoder);
+  const GstPluginFeatureRef decoder(
+      gst_registry_lookup_feature(gst_registry_get(), "mpg123audiodec"));
+  if (decoder) gst_plugin_feature_set_rank(decoder.get(), GST_RANK_PRIMARY);
 }
 
 // The reason GStreamer could not start, or empty when it runs.
@@ -34,7 +33,7 @@ std::string StartGst() {
     return {};
   }
   const GErrorRef owned(error);
-  const std::string reason = owned && owned->message ? owned->message : "Unknown error code";
+  const std::string reason = owned && owned->message ? owned->message : kUnknownErrorText;
   return "The media engine could not start: " + reason;
 }
 
@@ -44,7 +43,7 @@ std::string StartGst() {
 void LoadCommonPlugins() {
   for (const char* name : {"coreelements", "playback", "typefindfunctions", "audioconvert",
                            "audioresample", "volume"}) {
-    if (GstPlugin* plugin = gst_plugin_load_by_name(name)) gst_object_unref(plugin);
+    const GstPluginRef loaded(gst_plugin_load_by_name(name));
   }
 }
 
@@ -52,18 +51,17 @@ void LoadCommonPlugins() {
 // GStreamer parses from text the first time anyone asks; asking here does it
 // ahead, for every element playbin may weigh.
 void ParseElementCaps() {
-  GList* factories = gst_element_factory_list_get_elements(
+  const GstFeatureListRef factories(gst_element_factory_list_get_elements(
       GST_ELEMENT_FACTORY_TYPE_DECODABLE | GST_ELEMENT_FACTORY_TYPE_AUDIOVIDEO_SINKS,
-      GST_RANK_MARGINAL);
-  for (GList* item = factories; item; item = item->next) {
+      GST_RANK_MARGINAL));
+  for (const GList* item = factories.get(); item; item = item->next) {
     auto* factory = static_cast<GstElementFactory*>(item->data);
     for (const GList* pad = gst_element_factory_get_static_pad_templates(factory); pad;
          pad = pad->next) {
-      gst_caps_unref(
+      const GstCapsRef parsed(
           gst_static_pad_template_get_caps(static_cast<GstStaticPadTemplate*>(pad->data)));
     }
   }
-  gst_plugin_feature_list_free(factories);
 }
 
 // The early start: GStreamer, then what the first open would otherwise do
@@ -77,33 +75,36 @@ std::string StartGstAndReady() {
   return failure;
 }
 
-struct Start {
+// GStreamer's start-up, shared by the early start and every open: run once,
+// its outcome kept for all.
+struct EngineStartup {
   std::mutex mutex;
   std::shared_future<std::string> failure;  // empty text once GStreamer runs
 };
 
-Start& TheStart() {
-  static Start start;
-  return start;
+EngineStartup& SharedEngineStartup() {
+  static EngineStartup startup;
+  return startup;
 }
 
 }  // namespace
 
 void StartGstEarly() {
-  Start& start = TheStart();
-  const std::lock_guard<std::mutex> lock(start.mutex);
-  if (!start.failure.valid())
-    start.failure = std::async(std::launch::async, StartGstAndReady).share();
+  EngineStartup& startup = SharedEngineStartup();
+  const std::lock_guard<std::mutex> lock(startup.mutex);
+  if (!startup.failure.valid())
+    startup.failure = std::async(std::launch::async, StartGstAndReady).share();
 }
 
 void EnsureGstInit() {
-  Start& start = TheStart();
+  EngineStartup& startup = SharedEngineStartup();
   std::shared_future<std::string> failure;
   {
-    const std::lock_guard<std::mutex> lock(start.mutex);
+    const std::lock_guard<std::mutex> lock(startup.mutex);
     // Without an early start, the first caller starts it here, once.
-    if (!start.failure.valid()) start.failure = std::async(std::launch::deferred, StartGst).share();
-    failure = start.failure;
+    if (!startup.failure.valid())
+      startup.failure = std::async(std::launch::deferred, StartGst).share();
+    failure = startup.failure;
   }
   if (!failure.get().empty()) throw EMCIDeviceError(failure.get());
 }

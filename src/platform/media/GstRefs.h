@@ -1,5 +1,6 @@
-// Owning handles for the GStreamer and GLib references the media code holds
-// for a moment: each gives its reference back when it goes out of scope.
+// Owning handles for the GStreamer and GLib references the media code holds:
+// each gives its reference back when it goes out of scope, so no code outside
+// this file unreferences or frees anything by hand.
 #pragma once
 
 #include <gst/gst.h>
@@ -14,6 +15,17 @@ struct GstObjectUnref {
 struct GstMessageUnref {
   void operator()(GstMessage* message) const { gst_message_unref(message); }
 };
+struct GstCapsUnref {
+  void operator()(GstCaps* caps) const { gst_caps_unref(caps); }
+};
+struct GstIteratorFree {
+  void operator()(GstIterator* iterator) const { gst_iterator_free(iterator); }
+};
+// A list of plugin features (element factories among them) as the registry
+// hands it out: every feature referenced, and the list itself.
+struct GstFeatureListFree {
+  void operator()(GList* features) const { gst_plugin_feature_list_free(features); }
+};
 struct GErrorFree {
   void operator()(GError* error) const { g_error_free(error); }
 };
@@ -22,7 +34,14 @@ struct GFreeChars {
 };
 
 using GstElementRef = std::unique_ptr<GstElement, GstObjectUnref>;
+using GstBusRef = std::unique_ptr<GstBus, GstObjectUnref>;
+using GstPadRef = std::unique_ptr<GstPad, GstObjectUnref>;
+using GstPluginRef = std::unique_ptr<GstPlugin, GstObjectUnref>;
+using GstPluginFeatureRef = std::unique_ptr<GstPluginFeature, GstObjectUnref>;
 using GstMessageRef = std::unique_ptr<GstMessage, GstMessageUnref>;
+using GstCapsRef = std::unique_ptr<GstCaps, GstCapsUnref>;
+using GstIteratorRef = std::unique_ptr<GstIterator, GstIteratorFree>;
+using GstFeatureListRef = std::unique_ptr<GList, GstFeatureListFree>;
 using GErrorRef = std::unique_ptr<GError, GErrorFree>;
 using GCharsRef = std::unique_ptr<gchar, GFreeChars>;
 
@@ -33,5 +52,19 @@ inline GstElementRef MakeElement(const char* factory) {
   if (element) gst_object_ref_sink(element);
   return GstElementRef(element);
 }
+
+// A GValue that the iterators fill, unset when it goes out of scope.
+class GValueHolder {
+ public:
+  GValueHolder() = default;
+  ~GValueHolder() { g_value_unset(&value_); }
+  GValueHolder(const GValueHolder&) = delete;
+  GValueHolder& operator=(const GValueHolder&) = delete;
+
+  GValue* get() { return &value_; }
+
+ private:
+  GValue value_ = G_VALUE_INIT;
+};
 
 }  // namespace platform

@@ -13,6 +13,7 @@
 #include <mutex>
 #include <string>
 
+#include "platform/core/Logging.h"
 #include "platform/media/SoundOutput.h"
 
 namespace platform {
@@ -48,16 +49,15 @@ bool OpensAtReady(const char* factory) {
 // (slow under software rendering), a KMS sink takes the screen from under the
 // desktop, and DirectFB's brings down the process when it finds no screen.
 void KeepAutoVideoSinkOnX() {
-  GList* sinks = gst_element_factory_list_get_elements(
-      GST_ELEMENT_FACTORY_TYPE_SINK | GST_ELEMENT_FACTORY_TYPE_MEDIA_VIDEO, GST_RANK_MARGINAL);
-  for (GList* item = sinks; item; item = item->next) {
+  const GstFeatureListRef sinks(gst_element_factory_list_get_elements(
+      GST_ELEMENT_FACTORY_TYPE_SINK | GST_ELEMENT_FACTORY_TYPE_MEDIA_VIDEO, GST_RANK_MARGINAL));
+  for (const GList* item = sinks.get(); item; item = item->next) {
     auto* feature = static_cast<GstPluginFeature*>(item->data);
     const std::string name = gst_plugin_feature_get_name(feature);
     if (name != "xvimagesink" && name != "ximagesink") {
       gst_plugin_feature_set_rank(feature, GST_RANK_NONE);
     }
   }
-  gst_plugin_feature_list_free(sinks);
 }
 
 bool HasXDisplay() {
@@ -104,14 +104,20 @@ ReadyServerSink ready_server_sink;    // guarded by audio_mutex
 // The server's sink, else the card's, else the silent one. With `kept`, a
 // server sink that opened is handed over still connected instead of closed.
 const char* FindAudioOutput(GstElementRef* kept = nullptr) {
+  const gint64 started_us = g_get_monotonic_time();
+  const char* found = kSilentSink;
   if (GstElementRef server = OpenedAtReady(kServerSink)) {
     if (kept)
       *kept = std::move(server);
     else
       Close(server);
-    return kServerSink;
+    found = kServerSink;
+  } else if (OpensAtReady(kCardSink)) {
+    found = kCardSink;
   }
-  return OpensAtReady(kCardSink) ? kCardSink : kSilentSink;
+  qCDebug(MediaLog, "audio output: %s (looked for in %lld ms)", found,
+          static_cast<long long>((g_get_monotonic_time() - started_us) / 1000));
+  return found;
 }
 
 bool IsServer(const char* factory) {
@@ -133,17 +139,32 @@ int ServerWaitMs() {
   if (!text || !*text) return kServerWaitMs;
   char* end = nullptr;
   const long ms = std::strtol(text, &end, 10);
-  return *end == '\0' && ms >= 0 && ms <= 10 * kServerWaitMs ? static_cast<int>(ms) : kServerWaitMs;
+  return *end == '\0' && ms >= 0 && ms <= 10L * kServerWaitMs ? static_cast<int>(ms)
+                                                              : kServerWaitMs;
 }
 
-// Looks for the sound server until it answers or the bound has passed.
-void WaitForSoundServer() {
-  if (!SoundServerInstalled()) return;
-  const gint64 deadline = g_get_monotonic_time() + gint64{ServerWaitMs()} * 1000;
-  while (!OpensAtReady(kServerSink)) {
-    if (g_get_monotonic_time() >= deadline) return;
-    g_usleep(kServerLookIntervalMs * 1000);
+// Looks for the sound server until it answers or the bound has passed; true
+// once it answers.
+bool WaitForSoundServer() {
+  if (!SoundServerInstalled()) {
+    qCDebug(MediaLog, "no sound server installed: no wait for one");
+    return false;
   }
+  const int bound_ms = ServerWaitMs();
+  const gint64 started_us = g_get_monotonic_time();
+  const gint64 deadline = started_us + gint64{bound_ms} * 1000;
+  bool answered = true;
+  while (!OpensAtReady(kServerSink)) {
+    if (g_get_monotonic_time() >= deadline) {
+      answered = false;
+      break;
+    }
+    g_usleep(gulong{kServerLookIntervalMs} * 1000);
+  }
+  qCDebug(MediaLog, "waited %lld ms of at most %d for the sound server: %s",
+          static_cast<long long>((g_get_monotonic_time() - started_us) / 1000), bound_ms,
+          answered ? "it answers" : "none answered");
+  return answered;
 }
 
 // Takes the one-time permission to wait, if it was given.
@@ -168,8 +189,8 @@ const char* AudioOutputForOpen() {
     const std::lock_guard<std::mutex> lock(audio_mutex);
     if (IsServer(audio_factory)) return audio_factory;
   }
-  if (may_wait) WaitForSoundServer();
-  const char* found = FindAudioOutput();
+  // A server that answered the wait need not be looked for a second time.
+  const char* found = may_wait && WaitForSoundServer() ? kServerSink : FindAudioOutput();
   Remember(found);
   return found;
 }

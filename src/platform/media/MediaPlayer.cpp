@@ -1,20 +1,21 @@
-// The media player control's command rules, notices and buttons.
+// The media player control's command rules, notices and buttons (drawn by
+// PlayerButtons).
 #include "platform/media/MediaPlayer.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPainterPath>
+#include <cstddef>
 
 #include "platform/controls/Controls.h"
 #include "platform/core/Application.h"
 #include "platform/core/Exception.h"
 #include "platform/core/Services.h"
+#include "platform/media/PlayerButtons.h"
 
 namespace platform {
 
 namespace {
-constexpr int kButtonCount = 3;
 const char* const kNoDevice = "No MCI device open";
 }  // namespace
 
@@ -83,14 +84,14 @@ void TMediaPlayer::Open() {
   if (device_) Close();
   const bool notify = TakeNotifyFlag(false);
   auto device = services().new_media_device();
-  if (!device) throw EMCIDeviceError("Unknown error code");
+  if (!device) throw EMCIDeviceError(kUnknownErrorText);
   const std::uintptr_t window = display_ ? display_->NativeWindow() : 0;
   try {
     device->Open(file_name_, window);
   } catch (const Exception&) {
     throw;
   } catch (const std::exception& error) {
-    throw EMCIDeviceError(*error.what() ? error.what() : "Unknown error code");
+    throw EMCIDeviceError(*error.what() ? error.what() : kUnknownErrorText);
   }
   const std::uint64_t generation = ++generation_;
   device->on_play_end = [this, generation](PlayEnd end) { DevicePlayEnded(generation, end); };
@@ -225,8 +226,7 @@ void TMediaPlayer::RunButton(TMPBtnType button) {
 }
 
 int TMediaPlayer::ButtonAt(int x) const {
-  const int index = x * kButtonCount / std::max(1, width());
-  return std::clamp(index, 0, kButtonCount - 1);
+  return PlayerButtonAt(width(), x);
 }
 
 void TMediaPlayer::mousePressEvent(QMouseEvent* event) {
@@ -256,7 +256,7 @@ void TMediaPlayer::keyPressEvent(QKeyEvent* event) {
       update();
       break;
     case Qt::Key_Right:
-      focused_button_ = std::min(kButtonCount - 1, focused_button_ + 1);
+      focused_button_ = std::min(kPlayerButtonCount - 1, focused_button_ + 1);
       update();
       break;
     case Qt::Key_Space:
@@ -268,45 +268,13 @@ void TMediaPlayer::keyPressEvent(QKeyEvent* event) {
 }
 
 void TMediaPlayer::paintEvent(QPaintEvent*) {
+  PlayerButtonsLook look;
+  for (int i = 0; i < kPlayerButtonCount; ++i)
+    look.enabled[static_cast<std::size_t>(i)] = ButtonEnabled(static_cast<TMPBtnType>(i));
+  look.pressed = pressed_button_;
+  look.focused = hasFocus() ? focused_button_ : -1;
   QPainter painter(this);
-  painter.setRenderHint(QPainter::Antialiasing);
-  const QColor face(0xD4, 0xD0, 0xC8);
-  for (int i = 0; i < kButtonCount; ++i) {
-    const int x0 = i * width() / kButtonCount;
-    const int x1 = (i + 1) * width() / kButtonCount;
-    const QRect cell(x0, 0, x1 - x0, height());
-    const bool enabled = ButtonEnabled(static_cast<TMPBtnType>(i));
-    const bool pressed = pressed_button_ == i;
-    painter.fillRect(cell, pressed ? face.darker(112) : face);
-    painter.setPen(pressed ? face.darker(190) : Qt::white);
-    painter.drawLine(cell.topLeft(), cell.topRight());
-    painter.drawLine(cell.topLeft(), cell.bottomLeft());
-    painter.setPen(pressed ? Qt::white : face.darker(190));
-    painter.drawLine(cell.bottomLeft(), cell.bottomRight());
-    painter.drawLine(cell.topRight(), cell.bottomRight());
-    if (hasFocus() && focused_button_ == i) {
-      painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
-      painter.drawRect(cell.adjusted(2, 2, -3, -3));
-    }
-    const QPointF c = QRectF(cell).center() + (pressed ? QPointF(1, 1) : QPointF(0, 0));
-    QPainterPath symbol;
-    QColor color;
-    if (i == 0) {
-      symbol.moveTo(c + QPointF(-3.5, -5));
-      symbol.lineTo(c + QPointF(4.5, 0));
-      symbol.lineTo(c + QPointF(-3.5, 5));
-      symbol.closeSubpath();
-      color = QColor(0x1B, 0x8A, 0x2E);
-    } else if (i == 1) {
-      symbol.addRect(QRectF(c + QPointF(-4, -5), QSizeF(3, 10)));
-      symbol.addRect(QRectF(c + QPointF(1, -5), QSizeF(3, 10)));
-      color = QColor(0xC9, 0x9A, 0x06);
-    } else {
-      symbol.addRect(QRectF(c + QPointF(-4.5, -4.5), QSizeF(9, 9)));
-      color = QColor(0xB0, 0x24, 0x1F);
-    }
-    painter.fillPath(symbol, enabled ? color : face.darker(135));
-  }
+  PaintPlayerButtons(painter, rect(), look);
 }
 
 }  // namespace platform

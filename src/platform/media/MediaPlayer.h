@@ -2,7 +2,8 @@
 // sends it commands, and turns their completion into OnNotify events delivered
 // later through the event loop. Which command asks for a notice is decided
 // here, above the device, so every kind of device follows the same rules.
-// It draws three buttons, Play, Pause and Stop, in its own area.
+// It shows three buttons, Play, Pause and Stop, in its own area (drawn by
+// PlayerButtons).
 #pragma once
 
 #include <QWidget>

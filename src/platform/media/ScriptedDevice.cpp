@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QTimer>
 #include <algorithm>
+#include <utility>
 
 #include "platform/core/Exception.h"
 
@@ -104,7 +105,7 @@ void ScriptedDevice::ReportLater(PlayEnd end) {
 
 std::function<std::unique_ptr<MediaDevice>()> ScriptedDeviceFactory(
     std::shared_ptr<ScriptedMedia> media) {
-  return [media] { return std::make_unique<ScriptedDevice>(media); };
+  return [media = std::move(media)] { return std::make_unique<ScriptedDevice>(media); };
 }
 
 }  // namespace platform

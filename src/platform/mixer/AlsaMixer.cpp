@@ -5,7 +5,6 @@
 
 #include <alsa/asoundlib.h>
 
-#include <QLoggingCategory>
 #include <cstdarg>
 #include <cstdio>
 #include <future>
@@ -13,13 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Logging.h"
+
 namespace platform {
 
 namespace {
-
-// The mixer's own debug output, off unless asked for, e.g. with
-// QT_LOGGING_RULES="aubade.mixer.debug=true".
-Q_LOGGING_CATEGORY(mixerLog, "aubade.mixer", QtInfoMsg)
 
 // ALSA's error lines: a machine without a sound card, or a sound server that
 // does not answer, gives a dozen at every start ("cannot find card '0'"),
@@ -28,13 +25,13 @@ Q_LOGGING_CATEGORY(mixerLog, "aubade.mixer", QtInfoMsg)
 __attribute__((format(printf, 5, 6))) void LogAlsaError(const char* file, int line,
                                                         const char* function, int error,
                                                         const char* format, ...) {
-  if (!mixerLog().isDebugEnabled()) return;
+  if (!MixerLog().isDebugEnabled()) return;
   char text[512];
   va_list arguments;
   va_start(arguments, format);
   std::vsnprintf(text, sizeof text, format, arguments);
   va_end(arguments);
-  qCDebug(mixerLog, "ALSA %s:%d %s: %s%s%s", file, line, function, text, error ? ": " : "",
+  qCDebug(MixerLog, "ALSA %s:%d %s: %s%s%s", file, line, function, text, error ? ": " : "",
           error ? snd_strerror(error) : "");
 }
 

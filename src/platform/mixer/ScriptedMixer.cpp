@@ -1,6 +1,8 @@
 // The scripted mixer: every answer comes from the shared state the test set up.
 #include "platform/mixer/ScriptedMixer.h"
 
+#include <utility>
+
 namespace platform {
 
 namespace {
@@ -65,7 +67,7 @@ class ScriptedMixer : public Mixer {
 
 std::function<std::unique_ptr<Mixer>(int device)> ScriptedMixerFactory(
     std::shared_ptr<ScriptedMixerState> state) {
-  return [state](int device) -> std::unique_ptr<Mixer> {
+  return [state = std::move(state)](int device) -> std::unique_ptr<Mixer> {
     state->last_device = device;
     if (state->open_fails) return nullptr;
     return std::make_unique<ScriptedMixer>(state);

@@ -14,35 +14,35 @@ using Span = Region::Span;
 using Spans = std::vector<Span>;
 
 // Walks the boundaries of two sorted span lists together and keeps the columns
-// where keep(inA, inB) holds. Touching input spans toggle twice at the shared
+// where keep(in_a, in_b) holds. Touching input spans toggle twice at the shared
 // boundary, so they read as one; the output never has touching spans.
 template <typename Keep>
 Spans Combine(const Spans& a, const Spans& b, Keep keep) {
   Spans out;
-  const std::size_t endA = a.size() * 2;
-  const std::size_t endB = b.size() * 2;
+  const std::size_t end_a = a.size() * 2;
+  const std::size_t end_b = b.size() * 2;
   auto boundary = [](const Spans& s, std::size_t k) {
     return k % 2 == 0 ? s[k / 2].first : s[k / 2].second;
   };
   std::size_t i = 0;
   std::size_t j = 0;
-  bool inA = false;
-  bool inB = false;
-  bool inOut = false;
+  bool in_a = false;
+  bool in_b = false;
+  bool in_out = false;
   int start = 0;
-  while (i < endA || j < endB) {
+  while (i < end_a || j < end_b) {
     int x = 0;
-    if (i < endA && j < endB) {
+    if (i < end_a && j < end_b) {
       x = std::min(boundary(a, i), boundary(b, j));
     } else {
-      x = i < endA ? boundary(a, i) : boundary(b, j);
+      x = i < end_a ? boundary(a, i) : boundary(b, j);
     }
-    for (; i < endA && boundary(a, i) == x; ++i) inA = !inA;
-    for (; j < endB && boundary(b, j) == x; ++j) inB = !inB;
-    const bool now = keep(inA, inB);
-    if (now && !inOut) start = x;
-    if (!now && inOut) out.emplace_back(start, x);
-    inOut = now;
+    for (; i < end_a && boundary(a, i) == x; ++i) in_a = !in_a;
+    for (; j < end_b && boundary(b, j) == x; ++j) in_b = !in_b;
+    const bool now = keep(in_a, in_b);
+    if (now && !in_out) start = x;
+    if (!now && in_out) out.emplace_back(start, x);
+    in_out = now;
   }
   return out;
 }
@@ -65,9 +65,9 @@ void XorRow(Spans& row, const Spans& add) {
 
 // A polygon edge that crosses some rows, kept with its upper end first.
 struct Edge {
-  std::int64_t topX, topY;
+  std::int64_t top_x, top_y;
   std::int64_t dx, dy;  // dy > 0
-  std::int64_t bottomY() const { return topY + dy; }
+  std::int64_t BottomY() const { return top_y + dy; }
 };
 
 // Floor of n / d for d > 0.
@@ -77,17 +77,17 @@ std::int64_t FloorDiv(std::int64_t n, std::int64_t d) {
 }
 
 // The smallest integer column at or right of the point where the edge meets
-// row y, computed exactly. With t = y - topY in [0, dy) and dx = q*dy + r,
-// 0 <= r < dy, the crossing is topX + t*q + t*r/dy; t*r < dy*dy < 2^64 fits
+// row y, computed exactly. With t = y - top_y in [0, dy) and dx = q*dy + r,
+// 0 <= r < dy, the crossing is top_x + t*q + t*r/dy; t*r < dy*dy < 2^64 fits
 // unsigned even for edges spanning the whole int32 range.
 std::int64_t CeilCrossing(const Edge& e, std::int64_t y) {
-  const std::int64_t t = y - e.topY;
+  const std::int64_t t = y - e.top_y;
   const std::int64_t q = FloorDiv(e.dx, e.dy);
   const std::int64_t r = e.dx - q * e.dy;
   const std::uint64_t part = static_cast<std::uint64_t>(t) * static_cast<std::uint64_t>(r);
   const std::uint64_t den = static_cast<std::uint64_t>(e.dy);
   const std::int64_t up = static_cast<std::int64_t>(part / den + (part % den != 0 ? 1 : 0));
-  return e.topX + t * q + up;
+  return e.top_x + t * q + up;
 }
 
 // The polygon's non-horizontal edges, the closing edge included, sorted by top row.
@@ -101,7 +101,7 @@ std::vector<Edge> EdgesOf(const std::vector<Point>& points) {
     edges.push_back({a.x, a.y, std::int64_t{b.x} - a.x, std::int64_t{b.y} - a.y});
   }
   std::sort(edges.begin(), edges.end(),
-            [](const Edge& l, const Edge& r) { return l.topY < r.topY; });
+            [](const Edge& l, const Edge& r) { return l.top_y < r.top_y; });
   return edges;
 }
 
@@ -140,9 +140,9 @@ Region Region::Polygon(const std::vector<Point>& points) {
   Region region;
   const std::vector<Edge> edges = EdgesOf(points);
   if (edges.empty()) return region;
-  std::int64_t top = edges.front().topY;
+  std::int64_t top = edges.front().top_y;
   std::int64_t bottom = top;
-  for (const Edge& e : edges) bottom = std::max(bottom, e.bottomY());
+  for (const Edge& e : edges) bottom = std::max(bottom, e.BottomY());
 
   region.top_ = static_cast<int>(top);
   region.rows_.resize(static_cast<std::size_t>(bottom - top));
@@ -151,9 +151,9 @@ Region Region::Polygon(const std::vector<Point>& points) {
   std::size_t next = 0;
   for (std::int64_t y = top; y < bottom; ++y) {
     active.erase(std::remove_if(active.begin(), active.end(),
-                                [y](const Edge* e) { return e->bottomY() <= y; }),
+                                [y](const Edge* e) { return e->BottomY() <= y; }),
                  active.end());
-    for (; next < edges.size() && edges[next].topY == y; ++next) active.push_back(&edges[next]);
+    for (; next < edges.size() && edges[next].top_y == y; ++next) active.push_back(&edges[next]);
     crossings.clear();
     for (const Edge* e : active) crossings.push_back(CeilCrossing(*e, y));
     region.rows_[static_cast<std::size_t>(y - top)] = PairCrossings(crossings);
@@ -236,10 +236,10 @@ void Region::Cover(int top, int bottom) {
 
 void Region::Trim() {
   while (!rows_.empty() && rows_.back().empty()) rows_.pop_back();
-  auto firstFull =
+  auto first_full =
       std::find_if(rows_.begin(), rows_.end(), [](const Spans& s) { return !s.empty(); });
-  top_ += static_cast<int>(firstFull - rows_.begin());
-  rows_.erase(rows_.begin(), firstFull);
+  top_ += static_cast<int>(first_full - rows_.begin());
+  rows_.erase(rows_.begin(), first_full);
   if (rows_.empty()) top_ = 0;
 }
 

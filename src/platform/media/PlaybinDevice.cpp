@@ -1,7 +1,7 @@
 // The production media device: one GStreamer playbin per open file, driven from
 // the GUI thread. The bus's news comes back to that thread through Qt's event
 // loop; streaming threads only set atomic flags and post the message on.
-#include "platform/media/GstDevice.h"
+#include "platform/media/PlaybinDevice.h"
 
 #include <gst/base/gstbaseparse.h>
 #include <gst/gst.h>
@@ -16,17 +16,19 @@
 #include <string>
 
 #include "platform/core/Exception.h"
+#include "platform/core/Logging.h"
+#include "platform/media/GraphDump.h"
 #include "platform/media/GstInit.h"
-#include "platform/media/GstPipeline.h"
 #include "platform/media/GstRefs.h"
 #include "platform/media/GstSinks.h"
+#include "platform/media/PlaybinPipeline.h"
 
 namespace platform {
 
 namespace {
 
 // How long an open or a seek may take before the device gives up on it.
-constexpr gint64 kSettleTimeoutUs = 10 * G_USEC_PER_SEC;
+constexpr gint64 kSettleTimeoutUs = gint64{10} * G_USEC_PER_SEC;
 // A length the pipeline does not know right after the preroll is asked of the
 // parser (an MP3 without a header); failing that, it is waited for this long.
 constexpr int kLengthTries = 20;
@@ -34,15 +36,22 @@ constexpr gulong kLengthRetryUs = 10'000;
 // playbin's flag for rendering subtitles, which this player never shows.
 constexpr guint kPlayFlagText = 1u << 2;
 
-constexpr const char* kUnknownError = "Unknown error code";
 constexpr const char* kOpenTimeout = "The media file did not open in time.";
 
+// The engine's text of an error, as the user reads it. Its debug text (the
+// element that failed and why, in the engine's words) goes to the log.
 std::string ErrorText(GstMessage* message) {
   GError* error = nullptr;
-  gst_message_parse_error(message, &error, nullptr);
+  gchar* debug = nullptr;
+  gst_message_parse_error(message, &error, &debug);
   const GErrorRef owned(error);
-  if (owned && owned->message && *owned->message) return owned->message;
-  return kUnknownError;
+  const GCharsRef owned_debug(debug);
+  std::string text =
+      owned && owned->message && *owned->message ? owned->message : kUnknownErrorText;
+  qCDebug(MediaLog, "engine error from %s: %s; debug text: %s",
+          GST_MESSAGE_SRC_NAME(message) ? GST_MESSAGE_SRC_NAME(message) : "(unknown)", text.c_str(),
+          owned_debug ? owned_debug.get() : "(none)");
+  return text;
 }
 
 // Only regular files are media: reading a FIFO would block until some writer
@@ -61,12 +70,16 @@ std::string FileUri(const std::string& path) {
   GError* error = nullptr;
   const GCharsRef uri(gst_filename_to_uri(path.c_str(), &error));
   const GErrorRef owned(error);
-  if (!uri) throw EMCIDeviceError(owned && owned->message ? owned->message : kUnknownError);
+  if (!uri) throw EMCIDeviceError(owned && owned->message ? owned->message : kUnknownErrorText);
   return uri.get();
 }
 
 std::int64_t NsToMs(gint64 ns) {
   return ns / static_cast<gint64>(GST_MSECOND);
+}
+
+std::int64_t MsSince(gint64 started_us) {
+  return (g_get_monotonic_time() - started_us) / 1000;
 }
 
 struct LengthReading {
@@ -78,11 +91,16 @@ struct LengthReading {
 // success, else the engine's text.
 std::string AwaitAsyncDone(GstBus* bus, gint64 deadline_us) {
   const gint64 left_us = deadline_us - g_get_monotonic_time();
-  if (left_us <= 0) return kOpenTimeout;
-  const GstMessageRef message(gst_bus_timed_pop_filtered(
-      bus, static_cast<GstClockTime>(left_us) * GST_USECOND,
-      static_cast<GstMessageType>(GST_MESSAGE_ASYNC_DONE | GST_MESSAGE_ERROR)));
-  if (!message) return kOpenTimeout;
+  GstMessageRef message;
+  if (left_us > 0) {
+    message.reset(gst_bus_timed_pop_filtered(
+        bus, static_cast<GstClockTime>(left_us) * GST_USECOND,
+        static_cast<GstMessageType>(GST_MESSAGE_ASYNC_DONE | GST_MESSAGE_ERROR)));
+  }
+  if (!message) {
+    qCDebug(MediaLog, "timed out waiting for the pipeline to preroll");
+    return kOpenTimeout;
+  }
   if (GST_MESSAGE_TYPE(message.get()) == GST_MESSAGE_ERROR) return ErrorText(message.get());
   return {};
 }
@@ -90,10 +108,17 @@ std::string AwaitAsyncDone(GstBus* bus, gint64 deadline_us) {
 // Waits until no state change is pending any more; false on failure or timeout.
 bool AwaitSettledState(GstElement* pipeline, gint64 deadline_us) {
   const gint64 left_us = std::max<gint64>(deadline_us - g_get_monotonic_time(), 0);
-  return gst_element_get_state(pipeline, nullptr, nullptr,
-                               static_cast<GstClockTime>(left_us) * GST_USECOND) !=
-             GST_STATE_CHANGE_FAILURE &&
-         gst_element_get_state(pipeline, nullptr, nullptr, 0) != GST_STATE_CHANGE_ASYNC;
+  const GstStateChangeReturn waited = gst_element_get_state(
+      pipeline, nullptr, nullptr, static_cast<GstClockTime>(left_us) * GST_USECOND);
+  if (waited == GST_STATE_CHANGE_FAILURE) {
+    qCDebug(MediaLog, "a state change failed");
+    return false;
+  }
+  if (gst_element_get_state(pipeline, nullptr, nullptr, 0) == GST_STATE_CHANGE_ASYNC) {
+    qCDebug(MediaLog, "timed out waiting for a state change");
+    return false;
+  }
+  return true;
 }
 
 gint64 SettleDeadline() {
@@ -103,18 +128,23 @@ gint64 SettleDeadline() {
 // The error a failed state change left on the bus, or the generic text.
 std::string FailureText(GstBus* bus) {
   const GstMessageRef message(gst_bus_timed_pop_filtered(bus, GST_SECOND, GST_MESSAGE_ERROR));
-  return message ? ErrorText(message.get()) : kUnknownError;
+  return message ? ErrorText(message.get()) : kUnknownErrorText;
 }
 
 // Brings a fresh pipeline to PAUSED, prerolled; throws with the engine's text.
-void Preroll(GstPipeline& pipeline) {
+void Preroll(PlaybinPipeline& pipeline) {
   switch (gst_element_set_state(pipeline.Element(), GST_STATE_PAUSED)) {
-    case GST_STATE_CHANGE_FAILURE:
-      throw EMCIDeviceError(FailureText(pipeline.Bus()));
+    case GST_STATE_CHANGE_FAILURE: {
+      qCDebug(MediaLog, "the pipeline refused to go to PAUSED");
+      const std::string failure = FailureText(pipeline.Bus());
+      DumpGraphIfAsked(pipeline.Element(), "open");
+      throw EMCIDeviceError(failure);
+    }
     case GST_STATE_CHANGE_ASYNC: {
       const std::string failure = AwaitAsyncDone(pipeline.Bus(), SettleDeadline());
-      if (!failure.empty()) throw EMCIDeviceError(failure);
-      return;
+      if (failure.empty()) return;
+      DumpGraphIfAsked(pipeline.Element(), "open");
+      throw EMCIDeviceError(failure);
     }
     default:
       return;  // prerolled at once, or live: nothing to wait for
@@ -123,21 +153,21 @@ void Preroll(GstPipeline& pipeline) {
 
 // Drops what waits on the bus: news from before a seek no longer applies.
 void DrainBus(GstBus* bus) {
-  while (GstMessage* stale = gst_bus_pop(bus)) gst_message_unref(stale);
+  // Each message popped is given back as soon as its owner is gone.
+  while (GstMessageRef(gst_bus_pop(bus))) {
+  }
 }
 
 // The first parser in the pipeline, or empty.
 GstElementRef FindParser(GstElement* playbin) {
-  GstIterator* elements = gst_bin_iterate_recurse(GST_BIN(playbin));
-  GValue item = G_VALUE_INIT;
+  const GstIteratorRef elements(gst_bin_iterate_recurse(GST_BIN(playbin)));
+  GValueHolder item;
   GstElementRef parser;
-  while (!parser && gst_iterator_next(elements, &item) == GST_ITERATOR_OK) {
-    auto* element = static_cast<GstElement*>(g_value_get_object(&item));
+  while (!parser && gst_iterator_next(elements.get(), item.get()) == GST_ITERATOR_OK) {
+    auto* element = static_cast<GstElement*>(g_value_get_object(item.get()));
     if (GST_IS_BASE_PARSE(element)) parser.reset(GST_ELEMENT(gst_object_ref(element)));
-    g_value_reset(&item);
+    g_value_reset(item.get());
   }
-  g_value_unset(&item);
-  gst_iterator_free(elements);
   return parser;
 }
 
@@ -147,11 +177,10 @@ GstElementRef FindParser(GstElement* playbin) {
 gint64 EstimateLengthNs(GstElement* playbin) {
   const GstElementRef parser = FindParser(playbin);
   if (!parser) return -1;
-  GstPad* sink = gst_element_get_static_pad(parser.get(), "sink");
+  const GstPadRef sink(gst_element_get_static_pad(parser.get(), "sink"));
   if (!sink) return -1;
   gint64 bytes = -1;
-  const bool sized = gst_pad_peer_query_duration(sink, GST_FORMAT_BYTES, &bytes) && bytes > 0;
-  gst_object_unref(sink);
+  const bool sized = gst_pad_peer_query_duration(sink.get(), GST_FORMAT_BYTES, &bytes) && bytes > 0;
   gint64 ns = -1;
   if (!sized ||
       !gst_element_query_convert(parser.get(), GST_FORMAT_BYTES, bytes, GST_FORMAT_TIME, &ns)) {
@@ -174,9 +203,9 @@ GstElementRef VideoOverlayOf(GstElement* playbin) {
 
 }  // namespace
 
-class GstDevice final : public MediaDevice {
+class PlaybinDevice final : public MediaDevice {
  public:
-  ~GstDevice() override { Close(); }
+  ~PlaybinDevice() override { Close(); }
 
   void Open(const std::string& path, std::uintptr_t video_window) override;
   bool CanPlay() const override { return pipeline_ != nullptr && !failed_; }
@@ -203,7 +232,8 @@ class GstDevice final : public MediaDevice {
   void EndPlay(PlayEnd end);
 
   void Close();
-  std::unique_ptr<GstPipeline> Prerolled(const std::string& uri);
+  std::unique_ptr<PlaybinPipeline> PrerolledWithSecondChance(const std::string& uri);
+  std::unique_ptr<PlaybinPipeline> Prerolled(const std::string& uri);
   void Configure(GstElement* playbin, const std::string& uri);
   LengthReading ReadLength(int tries) const;
   void LearnLength();
@@ -237,11 +267,11 @@ class GstDevice final : public MediaDevice {
 
   // Declared last so that it is released first, while everything its sync
   // handler touches still exists.
-  std::unique_ptr<GstPipeline> pipeline_;
+  std::unique_ptr<PlaybinPipeline> pipeline_;
 };
 
-GstBusSyncReply GstDevice::OnSyncMessage(GstBus*, GstMessage* message, gpointer data) {
-  auto* self = static_cast<GstDevice*>(data);
+GstBusSyncReply PlaybinDevice::OnSyncMessage(GstBus*, GstMessage* message, gpointer data) {
+  auto* self = static_cast<PlaybinDevice*>(data);
   switch (GST_MESSAGE_TYPE(message)) {
     case GST_MESSAGE_ELEMENT:
       // Must be answered before the sink goes on, so here and not later.
@@ -264,12 +294,13 @@ GstBusSyncReply GstDevice::OnSyncMessage(GstBus*, GstMessage* message, gpointer 
     default:
       break;
   }
-  // Nothing else is read, so nothing else piles up on the bus.
-  gst_message_unref(message);
+  // Nothing else is read, so nothing else piles up on the bus. A dropped
+  // message is the handler's to give back.
+  const GstMessageRef dropped(message);
   return GST_BUS_DROP;
 }
 
-void GstDevice::AttachOverlay(GstVideoOverlay* overlay) const {
+void PlaybinDevice::AttachOverlay(GstVideoOverlay* overlay) const {
   const std::uintptr_t window = window_;
   if (window == 0) return;  // the sink opens a window of its own
   // The program's window handles its own input; the sink must not claim it.
@@ -277,7 +308,7 @@ void GstDevice::AttachOverlay(GstVideoOverlay* overlay) const {
   gst_video_overlay_set_window_handle(overlay, window);
 }
 
-void GstDevice::PostToGuiThread(GstMessage* message) {
+void PlaybinDevice::PostToGuiThread(GstMessage* message) {
   // The call holds its own reference; a call dropped with the mailbox gives it back.
   const std::shared_ptr<GstMessage> held(gst_message_ref(message), GstMessageUnref());
   const std::uint64_t epoch = epoch_;
@@ -285,13 +316,19 @@ void GstDevice::PostToGuiThread(GstMessage* message) {
       &mailbox_, [this, held, epoch] { OnBusMessage(held.get(), epoch); }, Qt::QueuedConnection);
 }
 
-void GstDevice::OnBusMessage(GstMessage* message, std::uint64_t epoch) {
+void PlaybinDevice::OnBusMessage(GstMessage* message, std::uint64_t epoch) {
   if (!pipeline_ || epoch != epoch_) return;  // a new file or a seek came since
   DrainBus(pipeline_->Bus());                 // nobody waits: keep the queue short
-  EndPlay(GST_MESSAGE_TYPE(message) == GST_MESSAGE_EOS ? PlayEnd::Reached : PlayEnd::Failed);
+  if (GST_MESSAGE_TYPE(message) == GST_MESSAGE_EOS) {
+    EndPlay(PlayEnd::Reached);
+    return;
+  }
+  ErrorText(message);  // for the log only: the device reports a failed play by its end
+  DumpGraphIfAsked(pipeline_->Element(), "play");
+  EndPlay(PlayEnd::Failed);
 }
 
-void GstDevice::EndPlay(PlayEnd end) {
+void PlaybinDevice::EndPlay(PlayEnd end) {
   const bool notify = play_active_;
   play_active_ = false;
   mode_ = DeviceMode::Stopped;
@@ -311,21 +348,21 @@ void GstDevice::EndPlay(PlayEnd end) {
   }
 }
 
-void GstDevice::Open(const std::string& path, std::uintptr_t video_window) {
+void PlaybinDevice::Open(const std::string& path, std::uintptr_t video_window) {
   Close();
   EnsureGstInit();
   RequireRegularFileIfPresent(path);
   const std::string uri = FileUri(path);
 
   window_ = video_window;
-  std::unique_ptr<GstPipeline> pipeline;
+  const gint64 started_us = g_get_monotonic_time();
+  std::unique_ptr<PlaybinPipeline> pipeline;
   try {
-    pipeline = Prerolled(uri);
-  } catch (const EMCIDeviceError&) {
-    // The sound output found earlier may have gone since (a sound server that
-    // stopped): with another one found, the file has a second chance.
-    if (!RefindAudioSink()) throw;
-    pipeline = Prerolled(uri);
+    pipeline = PrerolledWithSecondChance(uri);
+  } catch (const EMCIDeviceError& error) {
+    qCDebug(MediaLog, "could not open %s after %lld ms: %s", uri.c_str(),
+            static_cast<long long>(MsSince(started_us)), error.what());
+    throw;
   }
   pipeline_ = std::move(pipeline);
   gint videos = 0;
@@ -335,20 +372,35 @@ void GstDevice::Open(const std::string& path, std::uintptr_t video_window) {
   length_ms_ = length.ms;
   length_exact_ = length.exact;
   mode_ = DeviceMode::Stopped;
+  qCDebug(MediaLog, "opened %s in %lld ms: length %lld ms (%s)%s", uri.c_str(),
+          static_cast<long long>(MsSince(started_us)), static_cast<long long>(length_ms_),
+          length_exact_ ? "exact" : "estimated", has_video_ ? ", with video" : "");
+}
+
+// The sound output found earlier may have gone since (a sound server that
+// stopped): with another one found, the file has a second chance.
+std::unique_ptr<PlaybinPipeline> PlaybinDevice::PrerolledWithSecondChance(const std::string& uri) {
+  try {
+    return Prerolled(uri);
+  } catch (const EMCIDeviceError&) {
+    if (!RefindAudioSink()) throw;
+    qCDebug(MediaLog, "another audio output was found: trying again");
+    return Prerolled(uri);
+  }
 }
 
 // A new pipeline for `uri`, prerolled; throws with the engine's text, and the
 // failed pipeline goes to NULL and is released. News of an earlier try is stale.
-std::unique_ptr<GstPipeline> GstDevice::Prerolled(const std::string& uri) {
+std::unique_ptr<PlaybinPipeline> PlaybinDevice::Prerolled(const std::string& uri) {
   ++epoch_;
   eos_ = false;
-  auto pipeline = std::make_unique<GstPipeline>(&GstDevice::OnSyncMessage, this);
+  auto pipeline = std::make_unique<PlaybinPipeline>(&PlaybinDevice::OnSyncMessage, this);
   Configure(pipeline->Element(), uri);
   Preroll(*pipeline);
   return pipeline;
 }
 
-void GstDevice::Configure(GstElement* playbin, const std::string& uri) {
+void PlaybinDevice::Configure(GstElement* playbin, const std::string& uri) {
   const GstElementRef audio = NewAudioSink();
   const GstElementRef video = NewVideoSink();
   guint flags = 0;
@@ -358,7 +410,7 @@ void GstDevice::Configure(GstElement* playbin, const std::string& uri) {
   if (video) g_object_set(playbin, "video-sink", video.get(), nullptr);
 }
 
-void GstDevice::Close() {
+void PlaybinDevice::Close() {
   pipeline_.reset();
   mode_ = DeviceMode::NotReady;
   has_video_ = false;
@@ -378,7 +430,7 @@ void GstDevice::Close() {
 // known right after the preroll is one the stream states (a header, an index,
 // the size of raw samples) and exact; a parser that must reckon the length
 // from the bitrate (an MP3 without a header) answers only after more frames.
-LengthReading GstDevice::ReadLength(int tries) const {
+LengthReading PlaybinDevice::ReadLength(int tries) const {
   GstElement* playbin = pipeline_->Element();
   for (int attempt = 1;; ++attempt) {
     gint64 ns = -1;
@@ -393,7 +445,7 @@ LengthReading GstDevice::ReadLength(int tries) const {
 
 // An estimated length is asked again when the engine says it changed, and
 // never left below what has already played.
-void GstDevice::LearnLength() {
+void PlaybinDevice::LearnLength() {
   if (length_exact_ && length_ms_ >= 0) return;
   if (length_ms_ < 0 || duration_changed_.exchange(false)) {
     const LengthReading length = ReadLength(1);
@@ -405,10 +457,11 @@ void GstDevice::LearnLength() {
 // Playing on past the length known so far: the file is longer than reckoned.
 // Only the engine's end of stream ends it, so the length moves ahead of the
 // position. An exact length is passed only in the instant before that end.
-void GstDevice::FollowPositionPastLength() {
+void PlaybinDevice::FollowPositionPastLength() {
   if (length_ms_ < 0 || last_position_ms_ < length_ms_) return;
   if (length_exact_) {
-    last_position_ms_ = length_ms_ - 1;
+    // An empty stream is at its end at once; any other waits for the engine.
+    last_position_ms_ = std::max<std::int64_t>(length_ms_ - 1, 0);
     return;
   }
   const LengthReading length = ReadLength(1);
@@ -418,7 +471,7 @@ void GstDevice::FollowPositionPastLength() {
 // The length once the end is reached. At the engine's end of stream that is
 // where the stream really stopped, which an estimate only approached; it is
 // the file's exact length from then on.
-std::int64_t GstDevice::EndLengthMs() {
+std::int64_t PlaybinDevice::EndLengthMs() {
   if (end_length_ms_ >= 0) return end_length_ms_;
   std::int64_t end = std::max<std::int64_t>(length_ms_, 0);
   if (eos_ && !failed_ && !length_exact_) {
@@ -433,7 +486,7 @@ std::int64_t GstDevice::EndLengthMs() {
   return end;
 }
 
-bool GstDevice::SetVideoWindow(std::uintptr_t video_window) {
+bool PlaybinDevice::SetVideoWindow(std::uintptr_t video_window) {
   if (!pipeline_ || !has_video_) return false;
   const GstElementRef overlay = VideoOverlayOf(pipeline_->Element());
   if (!overlay) return false;
@@ -443,7 +496,7 @@ bool GstDevice::SetVideoWindow(std::uintptr_t video_window) {
   return true;
 }
 
-std::int64_t GstDevice::LengthMs() {
+std::int64_t PlaybinDevice::LengthMs() {
   if (!pipeline_) return 0;
   if (AtEnd()) return EndLengthMs();
   LearnLength();
@@ -452,7 +505,7 @@ std::int64_t GstDevice::LengthMs() {
 
 // Equals the length only at the end: the engine's end of stream, a seek to
 // an exact end, or a play that failed or stood still.
-std::int64_t GstDevice::PositionMs() {
+std::int64_t PlaybinDevice::PositionMs() {
   if (!pipeline_) return 0;
   if (AtEnd()) return EndLengthMs();
   gint64 ns = -1;
@@ -464,16 +517,17 @@ std::int64_t GstDevice::PositionMs() {
   return last_position_ms_;
 }
 
-DeviceMode GstDevice::Mode() {
+DeviceMode PlaybinDevice::Mode() {
   if (pipeline_ && eos_) return DeviceMode::Stopped;  // before the GUI thread hears of it
   return mode_;
 }
 
-bool GstDevice::Play() {
+bool PlaybinDevice::Play() {
   if (!CanPlay()) return false;
   // At the end a play starts over rather than ending at once.
   if (AtEnd() && !SeekTo(0)) return false;
   if (gst_element_set_state(pipeline_->Element(), GST_STATE_PLAYING) == GST_STATE_CHANGE_FAILURE) {
+    qCDebug(MediaLog, "the pipeline refused to play");
     return false;
   }
   mode_ = DeviceMode::Playing;
@@ -481,16 +535,17 @@ bool GstDevice::Play() {
   return true;
 }
 
-bool GstDevice::Pause() {
+bool PlaybinDevice::Pause() {
   if (!pipeline_) return false;
   if (gst_element_set_state(pipeline_->Element(), GST_STATE_PAUSED) == GST_STATE_CHANGE_FAILURE) {
+    qCDebug(MediaLog, "the pipeline refused to pause");
     return false;
   }
   if (!AtEnd()) mode_ = DeviceMode::Paused;
   return true;
 }
 
-bool GstDevice::Stop() {
+bool PlaybinDevice::Stop() {
   if (!pipeline_) return false;
   gst_element_set_state(pipeline_->Element(), GST_STATE_PAUSED);
   mode_ = DeviceMode::Stopped;
@@ -498,7 +553,7 @@ bool GstDevice::Stop() {
   return true;
 }
 
-bool GstDevice::Seek(std::int64_t position_ms) {
+bool PlaybinDevice::Seek(std::int64_t position_ms) {
   if (!CanPlay()) return false;
   play_active_ = false;
   mode_ = DeviceMode::Stopped;
@@ -507,7 +562,7 @@ bool GstDevice::Seek(std::int64_t position_ms) {
   return SeekTo(std::max<std::int64_t>(target, 0));
 }
 
-bool GstDevice::SeekTo(std::int64_t position_ms) {
+bool PlaybinDevice::SeekTo(std::int64_t position_ms) {
   GstElement* playbin = pipeline_->Element();
   const gint64 deadline = SettleDeadline();
   // Settle in PAUSED first, so that no ASYNC_DONE of that change can pass for
@@ -523,6 +578,8 @@ bool GstDevice::SeekTo(std::int64_t position_ms) {
           playbin, GST_FORMAT_TIME,
           static_cast<GstSeekFlags>(GST_SEEK_FLAG_FLUSH | GST_SEEK_FLAG_ACCURATE),
           position_ms * static_cast<gint64>(GST_MSECOND))) {
+    qCDebug(MediaLog, "the pipeline refused a seek to %lld ms",
+            static_cast<long long>(position_ms));
     return false;
   }
   // The bus tells of an error; the state tells that the seek's preroll is done.
@@ -538,8 +595,9 @@ bool GstDevice::SeekTo(std::int64_t position_ms) {
 
 // Playback stands still without a word from the engine: nothing more will
 // come of it, so it counts as played out, as a failed play does.
-void GstDevice::GiveUp() {
+void PlaybinDevice::GiveUp() {
   if (!pipeline_) return;
+  qCDebug(MediaLog, "playback stood still: it counts as played out");
   gst_element_set_state(pipeline_->Element(), GST_STATE_PAUSED);  // no wait: it may be stuck
   ++epoch_;                                                       // its late news no longer applies
   play_active_ = false;
@@ -549,8 +607,8 @@ void GstDevice::GiveUp() {
   end_length_ms_ = -1;
 }
 
-std::unique_ptr<MediaDevice> NewGstDevice() {
-  return std::make_unique<GstDevice>();
+std::unique_ptr<MediaDevice> NewPlaybinDevice() {
+  return std::make_unique<PlaybinDevice>();
 }
 
 }  // namespace platform

@@ -8,6 +8,6 @@
 namespace platform {
 
 // A closed GStreamer device, ready for Open.
-std::unique_ptr<MediaDevice> NewGstDevice();
+std::unique_ptr<MediaDevice> NewPlaybinDevice();
 
 }  // namespace platform

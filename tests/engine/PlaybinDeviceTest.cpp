@@ -21,7 +21,7 @@
 #include <vector>
 
 #include "platform/core/Exception.h"
-#include "platform/media/GstDevice.h"
+#include "platform/media/PlaybinDevice.h"
 #include "support/TestMedia.h"
 
 namespace {
@@ -40,11 +40,11 @@ void SpinEventLoop(int ms) {
   loop.exec();
 }
 
-class GstDeviceTest : public ::testing::Test {
+class PlaybinDeviceTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(dir_.isValid());
-    device_ = platform::NewGstDevice();
+    device_ = platform::NewPlaybinDevice();
     ASSERT_NE(device_, nullptr);
     device_->on_play_end = [this](PlayEnd end) {
       ends_.push_back(end);
@@ -99,7 +99,7 @@ class GstDeviceTest : public ::testing::Test {
   QEventLoop* loop_ = nullptr;
 };
 
-TEST_F(GstDeviceTest, OpenedWavStandsStoppedAtItsStartWithItsLength) {
+TEST_F(PlaybinDeviceTest, OpenedWavStandsStoppedAtItsStartWithItsLength) {
   device_->Open(Wav(1500), 0);
 
   EXPECT_NEAR(device_->LengthMs(), 1500, 3);
@@ -110,7 +110,7 @@ TEST_F(GstDeviceTest, OpenedWavStandsStoppedAtItsStartWithItsLength) {
   EXPECT_FALSE(device_->SetVideoWindow(0));
 }
 
-TEST_F(GstDeviceTest, PlayRunsToTheEndWhereThePositionIsTheLength) {
+TEST_F(PlaybinDeviceTest, PlayRunsToTheEndWhereThePositionIsTheLength) {
   device_->Open(Wav(400), 0);
   PlayToTheEnd();
   // The end stays put until something moves it.
@@ -119,14 +119,14 @@ TEST_F(GstDeviceTest, PlayRunsToTheEndWhereThePositionIsTheLength) {
   EXPECT_EQ(ends_.size(), 1u);
 }
 
-TEST_F(GstDeviceTest, PlayAtTheEndStartsOver) {
+TEST_F(PlaybinDeviceTest, PlayAtTheEndStartsOver) {
   device_->Open(Wav(300), 0);
   PlayToTheEnd();
   PlayToTheEnd();
   EXPECT_EQ(ends_, (std::vector<PlayEnd>{PlayEnd::Reached, PlayEnd::Reached}));
 }
 
-TEST_F(GstDeviceTest, SeekLeavesTheDeviceStoppedThereAndPlayGoesOnFromThere) {
+TEST_F(PlaybinDeviceTest, SeekLeavesTheDeviceStoppedThereAndPlayGoesOnFromThere) {
   device_->Open(Wav(1500), 0);
   ASSERT_TRUE(device_->Seek(1200));
   EXPECT_EQ(device_->PositionMs(), 1200);
@@ -138,7 +138,7 @@ TEST_F(GstDeviceTest, SeekLeavesTheDeviceStoppedThereAndPlayGoesOnFromThere) {
   EXPECT_EQ(WaitForPlayEnd(), PlayEnd::Reached);
 }
 
-TEST_F(GstDeviceTest, SeekWhilePlayingStopsAndBeyondTheEndStopsAtTheEnd) {
+TEST_F(PlaybinDeviceTest, SeekWhilePlayingStopsAndBeyondTheEndStopsAtTheEnd) {
   device_->Open(Wav(1500), 0);
   ASSERT_TRUE(device_->Play());
   SpinEventLoop(100);
@@ -152,7 +152,7 @@ TEST_F(GstDeviceTest, SeekWhilePlayingStopsAndBeyondTheEndStopsAtTheEnd) {
   EXPECT_TRUE(ends_.empty()) << "a seek ends the play without news";
 }
 
-TEST_F(GstDeviceTest, StopAndPauseKeepThePosition) {
+TEST_F(PlaybinDeviceTest, StopAndPauseKeepThePosition) {
   device_->Open(Wav(1500), 0);
   ASSERT_TRUE(device_->Play());
   ASSERT_TRUE(WaitForPositionPast(100));
@@ -178,7 +178,7 @@ TEST_F(GstDeviceTest, StopAndPauseKeepThePosition) {
   PlayToTheEnd();
 }
 
-TEST_F(GstDeviceTest, RelativePathIsAFileInTheWorkingFolder) {
+TEST_F(PlaybinDeviceTest, RelativePathIsAFileInTheWorkingFolder) {
   Wav(200);
   const QString previous = QDir::currentPath();
   ASSERT_TRUE(QDir::setCurrent(dir_.path()));
@@ -218,9 +218,10 @@ void MakeFifo(const std::string& path) {
 }
 void MakeNothing(const std::string&) {}
 
-class GstDeviceBadFileTest : public GstDeviceTest, public ::testing::WithParamInterface<BadFile> {};
+class PlaybinDeviceBadFileTest : public PlaybinDeviceTest,
+                                 public ::testing::WithParamInterface<BadFile> {};
 
-TEST_P(GstDeviceBadFileTest, OpenFailsWithReadableTextAndLeavesTheDeviceClosed) {
+TEST_P(PlaybinDeviceBadFileTest, OpenFailsWithReadableTextAndLeavesTheDeviceClosed) {
   const BadFile& bad = GetParam();
   const std::string path = Path(bad.name);
   bad.make(path);
@@ -242,7 +243,7 @@ TEST_P(GstDeviceBadFileTest, OpenFailsWithReadableTextAndLeavesTheDeviceClosed) 
   EXPECT_TRUE(device_->CanPlay());
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, GstDeviceBadFileTest,
+INSTANTIATE_TEST_SUITE_P(Files, PlaybinDeviceBadFileTest,
                          ::testing::Values(BadFile{"words.mp3", MakeText, ""},
                                            BadFile{"empty.wav", MakeEmpty, ""},
                                            BadFile{"missing.wav", MakeNothing, ""},
@@ -253,7 +254,7 @@ INSTANTIATE_TEST_SUITE_P(Files, GstDeviceBadFileTest,
                            return name.substr(0, name.find('.'));
                          });
 
-TEST_F(GstDeviceTest, NewsOfADestroyedDeviceIsDropped) {
+TEST_F(PlaybinDeviceTest, NewsOfADestroyedDeviceIsDropped) {
   device_->Open(Wav(100), 0);
   ASSERT_TRUE(device_->Play());
   // The end is posted while the event loop is not running, then the device goes.
@@ -268,7 +269,7 @@ TEST_F(GstDeviceTest, NewsOfADestroyedDeviceIsDropped) {
   EXPECT_TRUE(ends_.empty());
 }
 
-TEST_F(GstDeviceTest, EndHandlerMayDestroyTheDevice) {
+TEST_F(PlaybinDeviceTest, EndHandlerMayDestroyTheDevice) {
   device_->Open(Wav(100), 0);
   bool ended = false;
   device_->on_play_end = [this, &ended](PlayEnd) {
@@ -283,7 +284,7 @@ TEST_F(GstDeviceTest, EndHandlerMayDestroyTheDevice) {
   EXPECT_EQ(device_, nullptr);
 }
 
-TEST_F(GstDeviceTest, MidiPlaysThroughTheSoundFont) {
+TEST_F(PlaybinDeviceTest, MidiPlaysThroughTheSoundFont) {
   if (!QFile::exists("/usr/share/sounds/sf2/FluidR3_GM.sf2")) GTEST_SKIP() << "no GM sound font";
   const std::string path = Path("tune.mid");
   testmedia::WriteMidi(path);
@@ -293,7 +294,7 @@ TEST_F(GstDeviceTest, MidiPlaysThroughTheSoundFont) {
   PlayToTheEnd();
 }
 
-TEST_F(GstDeviceTest, Mp3WithoutLengthHeaderHasItsLengthOnceOpen) {
+TEST_F(PlaybinDeviceTest, Mp3WithoutLengthHeaderHasItsLengthOnceOpen) {
   const std::string path = Path("tune.mp3");
   if (!testmedia::WriteMp3(path)) GTEST_SKIP() << "gst-launch-1.0 could not make an MP3";
   device_->Open(path, 0);
@@ -301,7 +302,7 @@ TEST_F(GstDeviceTest, Mp3WithoutLengthHeaderHasItsLengthOnceOpen) {
   PlayToTheEnd();
 }
 
-TEST_F(GstDeviceTest, VideoOpensAndPlaysInAWindow) {
+TEST_F(PlaybinDeviceTest, VideoOpensAndPlaysInAWindow) {
   const std::string path = Path("clip.avi");
   if (!testmedia::WriteVideo(path)) GTEST_SKIP() << "gst-launch-1.0 could not make a video";
   // A native window to play in exists only with a display Qt draws on.

@@ -1,0 +1,39 @@
+// A speed button: a flat picture button, alone or one of a group.
+#pragma once
+
+#include <QAbstractButton>
+#include <QPixmap>
+#include <string>
+
+#include "platform/controls/Control.h"
+
+namespace platform {
+
+// A flat picture button. Buttons of one group (same parent, same non-zero
+// group index) stay down one at a time; a click on the one that is down keeps
+// it down and runs its handler again.
+class TSpeedButton : public QAbstractButton, public TObject {
+  Q_OBJECT
+ public:
+  explicit TSpeedButton(QWidget* parent);
+  void SetGlyph(const std::string& resource);
+  void SetGroupIndex(int group) { group_ = group; }
+  bool Down() const { return down_; }
+  TNotifyEvent OnClick;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void enterEvent(QEnterEvent* event) override;
+  void leaveEvent(QEvent* event) override;
+
+ private:
+  void Clicked();
+  void SetDown(bool down);
+
+  QPixmap glyph_;
+  int group_ = 0;
+  bool down_ = false;
+  bool hovered_ = false;
+};
+
+}  // namespace platform

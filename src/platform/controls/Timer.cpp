@@ -1,0 +1,23 @@
+// The timer control on the timer service.
+#include "platform/controls/Timer.h"
+
+#include "platform/core/Services.h"
+
+namespace platform {
+
+TTimer::TTimer(QObject* parent)
+    : QObject(parent),
+      engine_(services().new_timer(kIntervalMs, [this] { Fire(OnTimer, this); })) {}
+
+TTimer::~TTimer() = default;
+
+void TTimer::SetEnabled(bool enabled) {
+  if (enabled == enabled_) return;
+  enabled_ = enabled;
+  if (enabled)
+    engine_->Start();
+  else
+    engine_->Stop();
+}
+
+}  // namespace platform

@@ -1,0 +1,45 @@
+// The logging categories, and the writer that takes the notes of the layer's
+// Qt-free parts into them.
+#include "platform/core/Logging.h"
+
+#include "platform/core/LogNote.h"
+
+namespace platform {
+
+// Debug messages only: a category shows nothing until its rules turn it on.
+Q_LOGGING_CATEGORY(MediaLog, "aubade.media", QtWarningMsg)
+Q_LOGGING_CATEGORY(MixerLog, "aubade.mixer", QtWarningMsg)
+Q_LOGGING_CATEGORY(ListLog, "aubade.list", QtWarningMsg)
+Q_LOGGING_CATEGORY(AutostartLog, "aubade.autostart", QtWarningMsg)
+
+namespace {
+
+const QLoggingCategory& CategoryOf(LogArea area) {
+  switch (area) {
+    case LogArea::Media:
+      return MediaLog();
+    case LogArea::Mixer:
+      return MixerLog();
+    case LogArea::List:
+      return ListLog();
+    case LogArea::Autostart:
+      return AutostartLog();
+  }
+  return MediaLog();
+}
+
+bool CategoryOn(LogArea area) {
+  return CategoryOf(area).isDebugEnabled();
+}
+
+void WriteToCategory(LogArea area, const std::string& text) {
+  qCDebug(CategoryOf(area), "%s", text.c_str());
+}
+
+// Installed with the categories, so every program that has them hears the notes.
+[[maybe_unused]] const bool kWriterInstalled =
+    (SetLogWriter({&CategoryOn, &WriteToCategory}), true);
+
+}  // namespace
+
+}  // namespace platform

@@ -1,0 +1,14 @@
+// The program's diagnostics: one Qt logging category per subsystem, all off
+// by default. QT_LOGGING_RULES="aubade.*.debug=true" turns them on.
+#pragma once
+
+#include <QLoggingCategory>
+
+namespace platform {
+
+Q_DECLARE_LOGGING_CATEGORY(MediaLog)      // aubade.media: outputs, opens, engine errors
+Q_DECLARE_LOGGING_CATEGORY(MixerLog)      // aubade.mixer: the sound card's mixer
+Q_DECLARE_LOGGING_CATEGORY(ListLog)       // aubade.list: reading and rewriting list.txt
+Q_DECLARE_LOGGING_CATEGORY(AutostartLog)  // aubade.autostart: the log-on entry and its link
+
+}  // namespace platform

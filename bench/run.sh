@@ -22,7 +22,7 @@ install_missing() {
   local -A need=(
     [mpv]=mpv [gst-play-1.0]=gstreamer1.0-plugins-base-apps [gst-launch-1.0]=gstreamer1.0-tools
     [parec]=pulseaudio-utils [pactl]=pulseaudio-utils [pulseaudio]=pulseaudio
-    [Xvfb]=xvfb [xdpyinfo]=x11-utils [python3]=python3 [cmake]=cmake [g++]=g++
+    [Xvfb]=xvfb [xdpyinfo]=x11-utils [dbus-daemon]=dbus [python3]=python3 [cmake]=cmake [g++]=g++
   )
   local missing=() tool
   for tool in "${!need[@]}"; do

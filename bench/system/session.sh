@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Runs a command inside a desktop of the benchmark's own: a virtual X display
-# and a PulseAudio daemon in a runtime folder of its own, whose default sink is
-# a null sink named bench_null. The sink's monitor is what the benchmarks
-# record. Both are stopped again when the command ends, whatever its outcome.
+# Runs a command inside a desktop of the benchmark's own: a virtual X display,
+# a session bus, and a PulseAudio daemon in a runtime folder of its own, whose
+# default sink is a null sink named bench_null. The sink's monitor is what the
+# benchmarks record. All are stopped again when the command ends, whatever its
+# outcome.
 #   session.sh COMMAND [ARGS...]
 set -uo pipefail
 
@@ -11,9 +12,11 @@ RATE=${BENCH_RATE:-44100}
 
 xvfb_pid=""
 pulse_pid=""
+bus_pid=""
 runtime=""
 cleanup() {
   [ -n "$pulse_pid" ] && kill "$pulse_pid" 2>/dev/null && wait "$pulse_pid" 2>/dev/null
+  [ -n "$bus_pid" ] && kill "$bus_pid" 2>/dev/null
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
   [ -n "$runtime" ] && rm -rf "$runtime"
 }
@@ -52,6 +55,18 @@ start_sound() {
   pactl set-default-sink bench_null >/dev/null
 }
 
+# Every desktop session has a session bus, and Qt asks it at start-up whether
+# accessibility is on. Without one, the bus library would try to launch one
+# (a fork and exec of dbus-launch from a process of Qt's size), a cost no
+# user's log-on pays.
+start_bus() {
+  local address="unix:path=$runtime/bus"
+  bus_pid=$(dbus-daemon --session --address="$address" --fork --print-pid=1) ||
+    { echo "session: the session bus did not start" >&2; return 1; }
+  export DBUS_SESSION_BUS_ADDRESS="$address"
+}
+
 start_display || exit 1
 start_sound || exit 1
+start_bus || exit 1
 "$@"

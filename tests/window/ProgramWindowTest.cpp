@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <thread>
 
 #include "support/ProgramFolder.h"
@@ -87,6 +88,19 @@ TEST_F(ProgramWindowTest, OwnFolderShowsTheShapedWindowAndStaysOpen) {
   EXPECT_FALSE(cut(1, 200));
   EXPECT_FALSE(cut(244, 20));
   EXPECT_FALSE(cut(486, 300));
+
+  // The pictures and the icon are read by Qt's own readers: no image format
+  // plugin (GIF, ICO, JPEG, with their libraries) is loaded only to be asked.
+  std::ifstream maps("/proc/" + std::to_string(program.processId()) + "/maps");
+  const std::string mapped((std::istreambuf_iterator<char>(maps)),
+                           std::istreambuf_iterator<char>());
+  ASSERT_FALSE(mapped.empty());
+  EXPECT_EQ(mapped.find("/imageformats/"), std::string::npos) << "an image format plugin is loaded";
+  const std::string icons =
+      ShellOutput("xprop -id " + id + " _NET_WM_ICON | grep -o 'Icon ([0-9]* x'");
+  for (const char* size : {"16", "24", "48", "128"})
+    EXPECT_NE(icons.find(std::string("Icon (") + size + " x"), std::string::npos) << size << "\n"
+                                                                                  << icons;
 
   // Well past the song's end it still runs: an ordinary player.
   EXPECT_FALSE(program.waitForFinished(3500));

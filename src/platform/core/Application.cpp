@@ -4,8 +4,10 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QIcon>
+#include <QPixmap>
 
 #include "platform/controls/Form.h"
+#include "platform/controls/Picture.h"
 #include "platform/core/Exception.h"
 #include "platform/core/Files.h"
 #include "platform/core/Services.h"
@@ -17,11 +19,15 @@ static void LoadPictures() {
 }
 
 // The program's icon on its windows and taskbar entry, and the name of its
-// menu entry (aubade.desktop), by which a desktop matches the two.
+// menu entry (aubade.desktop), by which a desktop matches the two. Each size
+// is read by the PNG reader itself: QIcon::addFile would first ask every
+// image format plugin whether it knows the file, loading them all.
 static void ShowIdentity() {
   QIcon icon;
-  for (const int size : {16, 22, 24, 32, 48, 64, 128, 256})
-    icon.addFile(QStringLiteral(":/icon/aubade-%1.png").arg(size));
+  for (const int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+    icon.addPixmap(QPixmap::fromImage(
+        platform::ReadPicture(QStringLiteral(":/icon/aubade-%1.png").arg(size))));
+  }
   QApplication::setWindowIcon(icon);
   QGuiApplication::setDesktopFileName(QStringLiteral("aubade"));
 }

@@ -47,10 +47,9 @@ void LoadCommonPlugins() {
   }
 }
 
-// playbin picks its decoders and sinks by the caps their sink pads accept,
-// which GStreamer parses from text the first time anyone asks; asking here
-// does it ahead, for every element playbin may weigh. Source pads' caps are
-// not weighed, so they are left to be parsed if ever asked for.
+// playbin sorts and picks its decoders and sinks by their pads' caps, which
+// GStreamer parses from text the first time anyone asks; asking here does it
+// ahead, for every element playbin may weigh.
 void ParseElementCaps() {
   const GstFeatureListRef factories(gst_element_factory_list_get_elements(
       GST_ELEMENT_FACTORY_TYPE_DECODABLE | GST_ELEMENT_FACTORY_TYPE_AUDIOVIDEO_SINKS,
@@ -59,9 +58,8 @@ void ParseElementCaps() {
     auto* factory = static_cast<GstElementFactory*>(item->data);
     for (const GList* pad = gst_element_factory_get_static_pad_templates(factory); pad;
          pad = pad->next) {
-      auto* pad_template = static_cast<GstStaticPadTemplate*>(pad->data);
-      if (pad_template->direction != GST_PAD_SINK) continue;
-      const GstCapsRef parsed(gst_static_pad_template_get_caps(pad_template));
+      const GstCapsRef parsed(
+          gst_static_pad_template_get_caps(static_cast<GstStaticPadTemplate*>(pad->data)));
     }
   }
 }

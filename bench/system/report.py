@@ -135,8 +135,11 @@ def audio_sections(audio):
     mpv = summary(audio.get("mpv", {}).get("first_audio", []))
     lines.append("")
     if ours and gst:
-        lines.append("- Target: Aubade's median ≤ 0.8 × gst-play-1.0's (%.1f ms): %.1f ms, %s."
-                     % (0.8 * gst[1] * 1000, ours[1] * 1000, verdict(ours[1] <= 0.8 * gst[1])))
+        lines.append("- Ratio to gst-play-1.0's median: %.2f." % (ours[1] / gst[1]))
+        for share, name in ((1.0, "milestone"), (0.8, "aim")):
+            lines.append("- Target (%s): Aubade's median ≤ %.1f × gst-play-1.0's (%.1f ms): "
+                         "%.1f ms, %s." % (name, share, share * gst[1] * 1000, ours[1] * 1000,
+                                           verdict(ours[1] <= share * gst[1])))
     if ours and mpv:
         lines.append("- Target: Aubade's median ≤ mpv's (%.1f ms): %.1f ms, %s."
                      % (mpv[1] * 1000, ours[1] * 1000, verdict(ours[1] <= mpv[1])))

@@ -13,6 +13,7 @@
 
 #include "platform/autostart/Registry.h"
 #include "platform/core/Services.h"
+#include "support/FileBytes.h"
 #include "support/TestFolder.h"
 #include "support/TestMedia.h"
 
@@ -40,11 +41,6 @@ Outcome RunTool(const QString& program, const QStringList& arguments,
   outcome.exit_code = process.exitCode();
   outcome.output = process.readAll().toStdString();
   return outcome;
-}
-
-std::string ReadText(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 // The first word of a systemd command line, unquoted and unescaped, with the
@@ -145,10 +141,10 @@ TEST_P(SessionRunners, StartExactlyTheProgramForAnyFolderName) {
   EXPECT_TRUE(launched.finished && launched.exit_code == 0) << launched.output;
   ASSERT_TRUE(testmedia::RunEventsUntil([&] { return fs::exists(world.Marker()); }, 10000))
       << "gio launch started nothing: " << launched.output << "\n"
-      << ReadText(world.Entry());
+      << FileBytes(world.Entry());
   testmedia::RunEventsUntil(
-      [&] { return ReadText(world.Marker()).find("\n/\n") != std::string::npos; }, 2000);
-  const std::string marker = ReadText(world.Marker());
+      [&] { return FileBytes(world.Marker()).find("\n/\n") != std::string::npos; }, 2000);
+  const std::string marker = FileBytes(world.Marker());
   const std::string started_by = marker.substr(0, marker.find('\n'));
   EXPECT_EQ(fs::canonical(started_by), fs::canonical(world.Program())) << marker;
   EXPECT_EQ(marker.substr(marker.find('\n') + 1), "/\n") << "not started from the root folder";
@@ -164,10 +160,10 @@ TEST_P(SessionRunners, StartExactlyTheProgramForAnyFolderName) {
   const Outcome verified = RunTool(
       "systemd-analyze", {"verify", QString::fromStdString(unit.string())}, world.Environment());
   EXPECT_TRUE(verified.finished && verified.exit_code == 0 && verified.output.empty())
-      << verified.output << ReadText(unit);
-  const std::string executable = SystemdExecutable(ExecStartOf(ReadText(unit)));
-  ASSERT_TRUE(fs::exists(executable)) << ReadText(unit);
-  EXPECT_EQ(fs::canonical(executable), fs::canonical(world.Program())) << ReadText(unit);
+      << verified.output << FileBytes(unit);
+  const std::string executable = SystemdExecutable(ExecStartOf(FileBytes(unit)));
+  ASSERT_TRUE(fs::exists(executable)) << FileBytes(unit);
+  EXPECT_EQ(fs::canonical(executable), fs::canonical(world.Program())) << FileBytes(unit);
 }
 
 INSTANTIATE_TEST_SUITE_P(FolderNames, SessionRunners,
@@ -178,17 +174,17 @@ TEST(SessionRunnerLink, OnlyAPathThatNeedsItGetsTheLinkAndCancelTakesItAway) {
   RunnerWorld plain("plain");
   plain.WriteEntry(plain.Program().string());
   EXPECT_FALSE(fs::exists(fs::symlink_status(plain.Link())));
-  EXPECT_NE(ReadText(plain.Entry()).find("Exec=\"" + plain.Program().string() + "\"\n"),
+  EXPECT_NE(FileBytes(plain.Entry()).find("Exec=\"" + plain.Program().string() + "\"\n"),
             std::string::npos)
-      << ReadText(plain.Entry());
+      << FileBytes(plain.Entry());
 
   RunnerWorld awkward("50% of $HOME");
   awkward.WriteEntry(awkward.Program().string());
   ASSERT_TRUE(fs::is_symlink(awkward.Link()));
   EXPECT_EQ(fs::read_symlink(awkward.Link()), awkward.Program());
-  EXPECT_NE(ReadText(awkward.Entry()).find("Exec=\"" + awkward.Link().string() + "\"\n"),
+  EXPECT_NE(FileBytes(awkward.Entry()).find("Exec=\"" + awkward.Link().string() + "\"\n"),
             std::string::npos)
-      << ReadText(awkward.Entry());
+      << FileBytes(awkward.Entry());
 
   // A program moved elsewhere renews the link; cancelling removes it.
   RunnerWorld moved("it's");
@@ -197,7 +193,7 @@ TEST(SessionRunnerLink, OnlyAPathThatNeedsItGetsTheLinkAndCancelTakesItAway) {
   EXPECT_EQ(fs::read_symlink(moved.Link()), moved.Program());
   moved.WriteEntry("");
   EXPECT_FALSE(fs::exists(fs::symlink_status(moved.Link())));
-  EXPECT_NE(ReadText(moved.Entry()).find("\nExec=\n"), std::string::npos);
+  EXPECT_NE(FileBytes(moved.Entry()).find("\nExec=\n"), std::string::npos);
 }
 
 TEST(SessionRunnerLink, SomethingElseWhereTheLinkGoesIsLeftAlone) {
@@ -207,7 +203,7 @@ TEST(SessionRunnerLink, SomethingElseWhereTheLinkGoesIsLeftAlone) {
   platform::TRegistry registry;
   ASSERT_TRUE(registry.OpenKey(platform::kRunKey, false));
   EXPECT_THROW(registry.WriteString("autorun", world.Program().string()), std::exception);
-  EXPECT_EQ(ReadText(world.Link()), "the user's own file");
+  EXPECT_EQ(FileBytes(world.Link()), "the user's own file");
   EXPECT_FALSE(fs::exists(world.Entry()));
 }
 

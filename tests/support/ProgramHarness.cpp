@@ -9,9 +9,9 @@
 #include <QTimer>
 #include <QWidget>
 #include <fstream>
-#include <sstream>
 
 #include "app/Mainform.h"
+#include "support/FileBytes.h"
 
 namespace {
 
@@ -95,10 +95,7 @@ std::string ProgramHarness::WriteFile(const std::string& name, const std::string
 }
 
 std::string ProgramHarness::ReadFileBytes(const std::string& path) const {
-  std::ifstream file(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << file.rdbuf();
-  return bytes.str();
+  return FileBytes(path);
 }
 
 std::string ProgramHarness::AddMedia(const std::string& name, std::int64_t length_ms) {

@@ -12,25 +12,18 @@
 #include <functional>
 #include <iterator>
 #include <optional>
-#include <sstream>
 #include <string>
 
 #include "platform/autostart/Registry.h"
 #include "platform/core/Exception.h"
 #include "platform/core/Services.h"
+#include "support/FileBytes.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using platform::AutostartEntryText;
 using platform::TRegistry;
-
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 // The value of the Exec key in the entry text.
 std::string ExecValue(const std::string& entry) {
@@ -168,7 +161,7 @@ std::pair<int, std::string> Validate(const fs::path& file, const fs::path& repor
   const std::string command =
       "desktop-file-validate '" + file.string() + "' >'" + report.string() + "' 2>&1";
   const int status = std::system(command.c_str());
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(report)};
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, FileBytes(report)};
 }
 
 TEST(AutostartEntryText, DesktopFileValidateAcceptsTheEntries) {
@@ -213,7 +206,7 @@ TEST_F(RunKeyTest, OpeningTheRunKeyCreatesTheMissingFolder) {
   ASSERT_TRUE(registry.OpenKey(platform::kRunKey, true));
   EXPECT_TRUE(fs::is_directory(autostart_));
   registry.WriteString("autorun", "/usr/bin/aubade");
-  EXPECT_EQ(ReadFile(Entry()), AutostartEntryText("/usr/bin/aubade"));
+  EXPECT_EQ(FileBytes(Entry()), AutostartEntryText("/usr/bin/aubade"));
   // Only the entry is left: the temporary it was written through is gone.
   EXPECT_EQ(std::distance(fs::directory_iterator(autostart_), fs::directory_iterator()), 1);
 }
@@ -275,7 +268,7 @@ TEST_F(RunKeyTest, CancellingReplacesTheEnabledEntryWithADisabledOne) {
   ASSERT_TRUE(registry.OpenKey(platform::kRunKey, true));
   registry.WriteString("autorun", "/usr/bin/aubade");
   registry.WriteString("autorun", "");
-  EXPECT_EQ(ReadFile(Entry()), AutostartEntryText(""));
+  EXPECT_EQ(FileBytes(Entry()), AutostartEntryText(""));
 }
 
 // A rewritten entry is a new file that keeps the old one's mode: an entry the
@@ -293,7 +286,7 @@ TEST_F(RunKeyTest, ARewrittenEntryKeepsItsMode) {
   ASSERT_EQ(::stat(Entry().c_str(), &new_info), 0);
   EXPECT_NE(new_info.st_ino, old_info.st_ino) << "not replaced by a new file";
   EXPECT_EQ(fs::status(Entry()).permissions(), before.permissions());
-  EXPECT_EQ(ReadFile(Entry()), AutostartEntryText(""));
+  EXPECT_EQ(FileBytes(Entry()), AutostartEntryText(""));
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 
 #include "platform/autostart/Registry.h"
 #include "platform/core/Services.h"
+#include "support/FileBytes.h"
 #include "support/SoundServer.h"
 #include "support/TestFolder.h"
 #include "support/TestMedia.h"
@@ -39,11 +40,6 @@ qint64 FindProcess(const fs::path& program) {
     if (fs::read_symlink(entry.path() / "exe", gone) == program) return std::stoll(name);
   }
   return 0;
-}
-
-std::string ReadText(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 bool Running(qint64 pid) {
@@ -121,7 +117,7 @@ TEST_P(LogOnRehearsal, LateSoundServerStillHearsTheWholeSongAndTheProgramCloses)
   launcher.setStandardErrorFile(QString::fromStdString(world.Log()), QIODevice::Append);
   launcher.start("gio", {"launch", QString::fromStdString(world.Entry().string())});
   ASSERT_TRUE(launcher.waitForFinished(20000));
-  ASSERT_EQ(launcher.exitCode(), 0) << ReadText(world.Log());
+  ASSERT_EQ(launcher.exitCode(), 0) << FileBytes(world.Log());
   qint64 pid = 0;
   ASSERT_TRUE(
       testmedia::RunEventsUntil([&] { return (pid = FindProcess(world.Program())) != 0; }, 10000))
@@ -146,13 +142,14 @@ TEST_P(LogOnRehearsal, LateSoundServerStillHearsTheWholeSongAndTheProgramCloses)
   const qint64 server_up_ms = clock.elapsed();
 
   ASSERT_TRUE(testmedia::RunEventsUntil([&] { return !Running(pid); }, 40000))
-      << "the program did not close itself: " << ReadText(world.Log());
+      << "the program did not close itself: " << FileBytes(world.Log());
   const qint64 exited_ms = clock.elapsed();
   const SoundSpan sound = MeasureSound(recording.Stop());
 
   // The whole song, not the part left after a start into the silent stand-in.
-  EXPECT_GE(sound.sounding_ms, kSongMs - 300) << "the sink heard " << sound.sounding_ms
-                                              << " ms; the program said: " << ReadText(world.Log());
+  EXPECT_GE(sound.sounding_ms, kSongMs - 300)
+      << "the sink heard " << sound.sounding_ms
+      << " ms; the program said: " << FileBytes(world.Log());
   ASSERT_GE(sound.last_end_ms, 0);
   const qint64 song_end_ms = recording_from_ms + sound.last_end_ms;
   // The end is found at the next one-second tick.

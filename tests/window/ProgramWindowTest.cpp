@@ -11,10 +11,9 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <thread>
 
+#include "support/FileBytes.h"
 #include "support/ProgramFolder.h"
 #include "support/Shell.h"
 #include "support/TestMedia.h"
@@ -91,9 +90,7 @@ TEST_F(ProgramWindowTest, OwnFolderShowsTheShapedWindowAndStaysOpen) {
 
   // The pictures and the icon are read by Qt's own readers: no image format
   // plugin (GIF, ICO, JPEG, with their libraries) is loaded only to be asked.
-  std::ifstream maps("/proc/" + std::to_string(program.processId()) + "/maps");
-  const std::string mapped((std::istreambuf_iterator<char>(maps)),
-                           std::istreambuf_iterator<char>());
+  const std::string mapped = FileBytes("/proc/" + std::to_string(program.processId()) + "/maps");
   ASSERT_FALSE(mapped.empty());
   EXPECT_EQ(mapped.find("/imageformats/"), std::string::npos) << "an image format plugin is loaded";
   const std::string icons =

@@ -16,9 +16,12 @@ export PULSE_SERVER="unix:$runtime/pulse/native"
 export XDG_CONFIG_HOME="$runtime/config" XDG_STATE_HOME="$runtime/state"
 export XDG_DATA_HOME="$runtime/data" HOME="${HOME:-$runtime}"
 
+# Each server runs in a process group of its own, and the whole group is
+# stopped: PipeWire's three daemons and their bus are children of
+# dbus-run-session, which would leave them running if only it were stopped.
 pids=()
 stop() {
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done
+  for p in "${pids[@]}"; do kill -- "-$p" 2>/dev/null || kill "$p" 2>/dev/null; done
   wait 2>/dev/null
   exit 0
 }
@@ -26,7 +29,7 @@ trap stop TERM INT EXIT
 
 case "$kind" in
   pulseaudio)
-    pulseaudio -n --daemonize=no --exit-idle-time=-1 --disallow-exit \
+    setsid pulseaudio -n --daemonize=no --exit-idle-time=-1 --disallow-exit \
       --load="module-native-protocol-unix socket=$runtime/pulse/native auth-anonymous=1" \
       --load="module-null-sink sink_name=aubade_null" \
       --load="module-always-sink" >"$runtime/pulseaudio.log" 2>&1 &
@@ -34,7 +37,7 @@ case "$kind" in
     ;;
   pipewire)
     # WirePlumber needs a session bus; the bus lives as long as the servers.
-    dbus-run-session -- bash -c '
+    setsid dbus-run-session -- bash -c '
       pipewire & wireplumber & pipewire-pulse & wait' >"$runtime/pipewire.log" 2>&1 &
     pids+=($!)
     ;;

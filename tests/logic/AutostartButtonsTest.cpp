@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/autostart/Registry.h"
+#include "support/FileBytes.h"
 #include "support/ProgramHarness.h"
 
 namespace {
@@ -44,7 +45,7 @@ class AutostartButtons : public ::testing::Test {
 TEST_F(AutostartButtons, AutoStartWritesAnEntryForTheProgramAndConfirmsEachTime) {
   ASSERT_FALSE(fs::exists(Folder()));
   AutoStart();
-  const std::string entry = program_.ReadFileBytes(Entry());
+  const std::string entry = FileBytes(Entry());
   EXPECT_EQ(entry, platform::AutostartEntryText(ProgramPath()));
   EXPECT_NE(entry.find("\nExec=\"" + ProgramPath() + "\"\n"), std::string::npos) << entry;
   EXPECT_EQ(entry.find("Hidden=true"), std::string::npos);
@@ -54,7 +55,7 @@ TEST_F(AutostartButtons, AutoStartWritesAnEntryForTheProgramAndConfirmsEachTime)
   EXPECT_FALSE(program_.boxes[0].error_icon);
 
   AutoStart();
-  EXPECT_EQ(program_.ReadFileBytes(Entry()), entry);
+  EXPECT_EQ(FileBytes(Entry()), entry);
   ASSERT_EQ(program_.boxes.size(), 2u);
   EXPECT_EQ(program_.boxes[1].text, "Auto run setup successful!");
   EXPECT_EQ(program_.boxes[1].caption, "Setup info");
@@ -64,7 +65,7 @@ TEST_F(AutostartButtons, AutoStartWritesAnEntryForTheProgramAndConfirmsEachTime)
 TEST_F(AutostartButtons, CancelAutoLeavesADisabledEntry) {
   AutoStart();
   CancelAuto();
-  const std::string entry = program_.ReadFileBytes(Entry());
+  const std::string entry = FileBytes(Entry());
   EXPECT_EQ(entry, platform::AutostartEntryText(""));
   EXPECT_NE(entry.find("\nHidden=true\n"), std::string::npos) << entry;
   EXPECT_EQ(entry.find(ProgramPath()), std::string::npos) << entry;
@@ -77,7 +78,7 @@ TEST_F(AutostartButtons, CancelAutoLeavesADisabledEntry) {
 TEST_F(AutostartButtons, CancelAutoWithoutAnEntryCreatesADisabledOne) {
   ASSERT_FALSE(fs::exists(Entry()));
   CancelAuto();
-  EXPECT_EQ(program_.ReadFileBytes(Entry()), platform::AutostartEntryText(""));
+  EXPECT_EQ(FileBytes(Entry()), platform::AutostartEntryText(""));
   ASSERT_EQ(program_.boxes.size(), 1u);
   EXPECT_EQ(program_.boxes[0].text, "Auto run have canceled!");
   EXPECT_EQ(program_.boxes[0].caption, "Setup info");
@@ -94,7 +95,7 @@ TEST_F(AutostartButtons, AFolderThatCannotBeHadEndsQuietly) {
       CancelAuto();
     EXPECT_TRUE(program_.boxes.empty()) << auto_start;
     EXPECT_TRUE(fs::is_regular_file(Folder())) << auto_start;
-    EXPECT_EQ(program_.ReadFileBytes(Folder()), "not a folder") << auto_start;
+    EXPECT_EQ(FileBytes(Folder()), "not a folder") << auto_start;
   }
 }
 

@@ -8,6 +8,7 @@
 
 #include "app/Mainform.h"
 #include "platform/core/Exception.h"
+#include "support/FileBytes.h"
 #include "support/ProgramHarness.h"
 #include "support/TestMedia.h"
 
@@ -53,7 +54,7 @@ TEST(TodaysSong, FirstStartCreatesTheDefaultList) {
   const std::string entry = program.Folder() + "default.mp3";
   std::string expected;
   for (int i = 0; i < 7; ++i) expected += entry + "\r";
-  EXPECT_EQ(program.ReadFileBytes(program.ListPath()), expected);
+  EXPECT_EQ(FileBytes(program.ListPath()), expected);
   ASSERT_EQ(program.boxes.size(), 1u);
   EXPECT_EQ(program.boxes[0].text, "The song of today is lost!");
   EXPECT_EQ(program.boxes[0].caption, "Message");

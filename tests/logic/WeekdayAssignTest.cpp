@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "support/FileBytes.h"
 #include "support/ProgramHarness.h"
 
 namespace {
@@ -130,7 +131,7 @@ class WeekdayAssign : public ::testing::Test {
     program_.Settle();
   }
 
-  std::string ListBytes() { return program_.ReadFileBytes(program_.ListPath()); }
+  std::string ListBytes() { return FileBytes(program_.ListPath()); }
   TForm1& Form() { return program_.Form(); }
   // The media log from the last entry that reads `entry` on.
   std::vector<std::string> LogAfterLast(const std::string& entry) {
@@ -233,7 +234,7 @@ TEST(WeekdayAssignWithoutDay, RewritesTheFirstSevenLinesAndPlays) {
     QTest::mouseRelease(box->viewport(), Qt::LeftButton, {}, at);
     program.Settle();
 
-    EXPECT_EQ(program.ReadFileBytes(program.ListPath()), c.expected) << c.name;
+    EXPECT_EQ(FileBytes(program.ListPath()), c.expected) << c.name;
     ASSERT_FALSE(program.media->log.empty()) << c.name;
     EXPECT_EQ(program.media->log.back(), "play") << c.name;
     EXPECT_TRUE(program.boxes.empty()) << c.name;

@@ -11,7 +11,6 @@
 #include <fstream>
 
 #include "app/Mainform.h"
-#include "support/FileBytes.h"
 
 namespace {
 
@@ -92,10 +91,6 @@ std::string ProgramHarness::WriteFile(const std::string& name, const std::string
   const std::string path = name.rfind('/', 0) == 0 ? name : folder_ + name;
   std::ofstream(path, std::ios::binary) << bytes;
   return path;
-}
-
-std::string ProgramHarness::ReadFileBytes(const std::string& path) const {
-  return FileBytes(path);
 }
 
 std::string ProgramHarness::AddMedia(const std::string& name, std::int64_t length_ms) {

@@ -33,7 +33,6 @@ class ProgramHarness {
   std::string ListPath() const { return folder_ + "list.txt"; }
   // Writes a file in the program folder (or at an absolute path) and returns its path.
   std::string WriteFile(const std::string& name, const std::string& bytes) const;
-  std::string ReadFileBytes(const std::string& path) const;
   // A media file the scripted device can play, written to the folder.
   std::string AddMedia(const std::string& name, std::int64_t length_ms);
 

@@ -101,6 +101,13 @@ const char* audio_factory = nullptr;  // the output found last, once looked for
 bool await_server = false;            // the next look may wait for a late server
 ReadyServerSink ready_server_sink;    // guarded by audio_mutex
 
+// Leaves a connected server sink for the next open, in place of any older one.
+void KeepReadyServerSink(GstElementRef sink) {
+  const std::lock_guard<std::mutex> lock(audio_mutex);
+  Close(ready_server_sink.element);
+  ready_server_sink.element = std::move(sink);
+}
+
 // The server's sink, else the card's, else the silent one. With `kept`, a
 // server sink that opened is handed over still connected instead of closed.
 const char* FindAudioOutput(GstElementRef* kept = nullptr) {
@@ -144,7 +151,7 @@ int ServerWaitMs() {
 }
 
 // Looks for the sound server until it answers or the bound has passed; true
-// once it answers.
+// once it answers, its sink then left connected for the open.
 bool WaitForSoundServer() {
   if (!SoundServerInstalled()) {
     qCDebug(MediaLog, "no sound server installed: no wait for one");
@@ -153,18 +160,15 @@ bool WaitForSoundServer() {
   const int bound_ms = ServerWaitMs();
   const gint64 started_us = g_get_monotonic_time();
   const gint64 deadline = started_us + gint64{bound_ms} * 1000;
-  bool answered = true;
-  while (!OpensAtReady(kServerSink)) {
-    if (g_get_monotonic_time() >= deadline) {
-      answered = false;
-      break;
-    }
+  GstElementRef answered;
+  while (!(answered = OpenedAtReady(kServerSink)) && g_get_monotonic_time() < deadline)
     g_usleep(gulong{kServerLookIntervalMs} * 1000);
-  }
   qCDebug(MediaLog, "waited %lld ms of at most %d for the sound server: %s",
           static_cast<long long>((g_get_monotonic_time() - started_us) / 1000), bound_ms,
           answered ? "it answers" : "none answered");
-  return answered;
+  if (!answered) return false;
+  KeepReadyServerSink(std::move(answered));
+  return true;
 }
 
 // Takes the one-time permission to wait, if it was given.
@@ -219,11 +223,8 @@ bool RefindAudioSink() {
   Close(stale);
   GstElementRef ready;
   const char* found = FindAudioOutput(&ready);
+  if (ready) KeepReadyServerSink(std::move(ready));
   const std::lock_guard<std::mutex> lock(audio_mutex);
-  if (ready) {
-    Close(ready_server_sink.element);
-    ready_server_sink.element = std::move(ready);
-  }
   const bool changed = !audio_factory || std::strcmp(found, audio_factory) != 0;
   audio_factory = found;
   return changed;

@@ -21,9 +21,10 @@ bool RefindAudioSink();
 // the early start's among them) and returns the factory found.
 const char* ChooseAudioSink();
 
-// Both looks above leave a sound server's sink connected (at READY) when they
-// find one, and the next NewAudioSink hands out that element instead of a
-// fresh one, sparing the open a second connection to the server.
+// Both looks above, and the log-on wait for a late sound server, leave the
+// server's sink connected (at READY) when they find one, and the next
+// NewAudioSink hands out that element instead of a fresh one, sparing the open
+// a second connection to the server.
 
 // The video sink to give playbin: a clocked fakesink when there is no display,
 // so that video never takes the program down; else empty, for playbin's own

@@ -8,6 +8,7 @@
 #include "app/Layout.h"
 #include "app/Motto.h"
 #include "app/UsageText.h"
+#include "platform/desktop/PlayerRemote.h"
 #include "schedule/ListFile.h"
 
 using platform::FontSpec;
@@ -15,6 +16,11 @@ using platform::TBevel;
 using platform::TColor;
 
 TForm1* Form1 = nullptr;
+
+// The desktop stops following the player before the controls it reads go.
+TForm1::~TForm1() {
+  desktop_remote_.reset();
+}
 
 namespace {
 
@@ -86,6 +92,7 @@ TForm1::TForm1() {
   SetClientSize(layout::kForm.width, layout::kForm.height);
   CreateControls();
   BindEvents();
+  ConnectDesktopControls();
 }
 
 void TForm1::CreateControls() {

@@ -2,9 +2,18 @@
 // declared here once; each subsystem folder defines the handlers of its own.
 #pragma once
 
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "platform/controls/Controls.h"
 #include "platform/controls/Form.h"
 #include "platform/media/MediaPlayer.h"
+
+namespace platform {
+class PlayerRemote;
+}
 
 using platform::TButton;
 using platform::TComboBox;
@@ -26,6 +35,7 @@ using platform::TTrackBar;
 class TForm1 : public platform::TForm {
  public:
   TForm1();
+  ~TForm1() override;
 
   // The controls keep the names the form was designed with; each line says
   // what the control is for. Declared in creation order.
@@ -119,6 +129,17 @@ class TForm1 : public platform::TForm {
   void SpeedButton11Click(TObject* Sender);
   void Timer1Timer(TObject* Sender);
   void TrackBar1Change(TObject* Sender);
+  // Loads files into the play list and plays the first, as picking them does.
+  void LoadFiles(const std::vector<std::string>& files);
+
+  // The desktop's own media controls (media keys, media panels, playerctl).
+  void ConnectDesktopControls();
+  // The play list's entry that is in the player, or -1.
+  int PlayingEntry() const;
+  void PlayEntry(int index);
+  void SeekTo(std::int64_t position_ms);
+  // The desktop hears what the window changed (the loop, the volume).
+  void TellDesktop();
 
   // The volume strip.
   void ShowVolume();
@@ -135,6 +156,10 @@ class TForm1 : public platform::TForm {
   void CreateNotebook();
   void CreateStrips();
   void BindEvents();
+
+  // The player as the desktop's media controls see it; released before the
+  // controls it reads.
+  std::unique_ptr<platform::PlayerRemote> desktop_remote_;
 };
 
 // The one form of the program.

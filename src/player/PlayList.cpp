@@ -13,17 +13,20 @@ void TForm1::SpeedButton4Click(TObject*) {
   OpenDialog1->SetTitle("Select media files");
   OpenDialog1->SetFilterIndex(1);
   if (!OpenDialog1->Execute()) return;
+  LoadFiles(OpenDialog1->Files());
+}
 
+void TForm1::LoadFiles(const std::vector<std::string>& files) {
   ListBox1->Clear();
   Timer1->SetEnabled(true);
   MediaPlayer1->SetEnabled(true);
-  for (const std::string& file : OpenDialog1->Files()) ListBox1->Add(file);
-  FileCount = static_cast<std::int32_t>(OpenDialog1->Files().size());
+  for (const std::string& file : files) ListBox1->Add(file);
+  FileCount = static_cast<std::int32_t>(files.size());
   NextIndex = 1;
   MediaPlayer1->SetFileName(ListBox1->Item(0));
   MediaPlayer1->Open();
   MediaPlayer1->Play();
-  Edit2->SetText(OpenDialog1->FileName());
+  Edit2->SetText(files.front());
   TabbedNotebook1->hide();
 }
 
@@ -43,4 +46,5 @@ void TForm1::SpeedButton11Click(TObject*) {
     Looping = false;
     Edit10->SetText(" One Off... ");
   }
+  TellDesktop();
 }

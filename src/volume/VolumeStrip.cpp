@@ -6,6 +6,7 @@
 
 void TForm1::ShowVolume() {
   ProgressBar1->SetPosition(GetVolume(1));
+  TellDesktop();
 }
 
 void TForm1::SpeedButton13Click(TObject*) {

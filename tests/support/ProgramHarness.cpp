@@ -75,6 +75,7 @@ ProgramHarness::ProgramHarness() : saved_(platform::services()) {
   s.user_data_dir = [this] { return folder_ + "data/aubade"; };
   s.monotonic_ms = [this] { return media->clock_ms; };
   s.new_timer = timers_.Factory();
+  s.publish_media_controls = [this](platform::PlayerRemote& published) { remote = &published; };
   ResetUnitState();
 }
 

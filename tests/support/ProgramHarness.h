@@ -12,6 +12,7 @@
 #include "app/Form1.h"
 #include "platform/core/Application.h"
 #include "platform/core/Services.h"
+#include "platform/desktop/PlayerRemote.h"
 #include "platform/media/ScriptedDevice.h"
 #include "platform/mixer/ScriptedMixer.h"
 #include "support/ManualTimers.h"
@@ -63,6 +64,8 @@ class ProgramHarness {
 
   std::vector<Box> boxes;
   std::vector<platform::OpenFilesRequest> dialogs;
+  // The player as the desktop's media controls reach it (no bus in tests).
+  platform::PlayerRemote* remote = nullptr;
   std::shared_ptr<platform::ScriptedMedia> media = std::make_shared<platform::ScriptedMedia>();
   std::shared_ptr<platform::ScriptedMixerState> mixer =
       std::make_shared<platform::ScriptedMixerState>();

@@ -68,6 +68,12 @@ void TForm::BringToTop() {
   raise();
 }
 
+void TForm::Restore() {
+  showNormal();
+  raise();
+  activateWindow();
+}
+
 void TForm::Close() {
   close();
 }

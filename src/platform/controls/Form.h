@@ -31,6 +31,8 @@ class TForm : public QWidget, public TObject {
   void SetWindowRegion(const Region& region);
   // Raises the window to the top without moving or sizing it.
   void BringToTop();
+  // Brings a minimised or hidden window back, on top and active.
+  void Restore();
   // Closes the form; closing the main form ends the application.
   void Close();
   bool IsClosed() const { return closed_; }

@@ -11,6 +11,7 @@ Q_LOGGING_CATEGORY(MediaLog, "aubade.media", QtWarningMsg)
 Q_LOGGING_CATEGORY(MixerLog, "aubade.mixer", QtWarningMsg)
 Q_LOGGING_CATEGORY(ListLog, "aubade.list", QtWarningMsg)
 Q_LOGGING_CATEGORY(AutostartLog, "aubade.autostart", QtWarningMsg)
+Q_LOGGING_CATEGORY(DesktopLog, "aubade.desktop", QtWarningMsg)
 
 namespace {
 

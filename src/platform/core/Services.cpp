@@ -16,6 +16,7 @@
 #include "platform/controls/Form.h"
 #include "platform/core/Files.h"
 #include "platform/core/QtText.h"
+#include "platform/desktop/Mpris.h"
 #include "platform/media/MediaDevice.h"
 #include "platform/media/PlaybinDevice.h"
 #include "platform/mixer/AlsaMixer.h"
@@ -114,6 +115,7 @@ Services ProductionServices() {
   s.user_data_dir = UserDataDir;
   s.monotonic_ms = MonotonicMs;
   s.new_timer = NewEventLoopTimer;
+  s.publish_media_controls = PublishOnSessionBus;
   return s;
 }
 

@@ -17,6 +17,7 @@ namespace platform {
 
 class MediaDevice;
 class Mixer;
+class PlayerRemote;
 class TForm;
 
 enum class BoxIcon { None, Error };
@@ -55,6 +56,9 @@ struct Services {
   std::function<std::string()> user_data_dir;  // the program's folder in the user's data home
   std::function<std::int64_t()> monotonic_ms;  // a clock that only moves on
   TimerFactory new_timer;                      // the repeating timers of the controls
+  // Puts the player where the desktop's media controls reach it (the session
+  // bus); the publication lives as long as the remote.
+  std::function<void(PlayerRemote&)> publish_media_controls;
 };
 
 // The services in force. Starts with the production ones.

@@ -19,6 +19,13 @@ enum class DeviceMode : int {
   Open = 6,
 };
 
+// What a file's tags say of it; empty where they say nothing.
+struct MediaTags {
+  std::string title;
+  std::string artist;
+  std::string album;
+};
+
 // How a play command ended when the device ended it by itself.
 enum class PlayEnd { Reached, Failed };
 
@@ -42,6 +49,8 @@ class MediaDevice {
   // Equals LengthMs() at the end of the media, and only there.
   virtual std::int64_t PositionMs() = 0;
   virtual DeviceMode Mode() = 0;
+  // The tags read so far (by the time Open returns, those ahead of the media).
+  virtual MediaTags Tags() { return {}; }
 
   // Commands answer true when the device did them. Play returns at once.
   virtual bool Play() = 0;

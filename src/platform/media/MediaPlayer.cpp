@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 #include <cstddef>
 
 #include "platform/controls/Controls.h"
@@ -75,7 +76,9 @@ void TMediaPlayer::DeliverNotice(TMPNotifyValue kind) {
 }
 
 void TMediaPlayer::DevicePlayEnded(std::uint64_t generation, PlayEnd end) {
-  if (generation != generation_ || !play_notice_owed_) return;
+  if (generation != generation_) return;
+  Publish(PlayerChange::Mode);
+  if (!play_notice_owed_) return;
   play_notice_owed_ = false;
   DeliverNotice(end == PlayEnd::Reached ? TMPNotifyValue::nvSuccessful : TMPNotifyValue::nvFailure);
 }
@@ -99,6 +102,9 @@ void TMediaPlayer::Open() {
   stall_watch_.Reset();
   can_play_ = device_->CanPlay();
   SetStatesAfterOpen();
+  published_length_ms_ = device_->LengthMs();
+  Publish(PlayerChange::File);
+  Publish(PlayerChange::Mode);
   if (notify) PostNotice(TMPNotifyValue::nvSuccessful);
 }
 
@@ -110,6 +116,8 @@ void TMediaPlayer::Close() {
   ++generation_;
   can_play_ = false;
   SetButtonStates(false, false, false);
+  Publish(PlayerChange::File);
+  Publish(PlayerChange::Mode);
   if (notify) PostNotice(TMPNotifyValue::nvSuccessful);
 }
 
@@ -119,11 +127,15 @@ void TMediaPlayer::Play() {
 }
 
 void TMediaPlayer::StartPlay(bool notify) {
-  if (device_->PositionMs() == device_->LengthMs()) device_->Seek(0);  // auto-rewind
+  if (device_->PositionMs() == device_->LengthMs()) {  // auto-rewind
+    device_->Seek(0);
+    Publish(PlayerChange::Position);
+  }
   CutPlayShort(TMPNotifyValue::nvSuperseded);
   stall_watch_.Reset();
   device_->Play();
   play_notice_owed_ = notify;
+  Publish(PlayerChange::Mode);
 }
 
 void TMediaPlayer::Stop() {
@@ -131,6 +143,7 @@ void TMediaPlayer::Stop() {
   const bool notify = TakeNotifyFlag(false);
   CutPlayShort(TMPNotifyValue::nvAborted);
   device_->Stop();
+  Publish(PlayerChange::Mode);
   if (notify) PostNotice(TMPNotifyValue::nvSuccessful);
 }
 
@@ -140,12 +153,20 @@ void TMediaPlayer::SetPosition(std::int64_t position) {
   CutPlayShort(TMPNotifyValue::nvAborted);
   device_->Seek(position);
   stall_watch_.Reset();
+  Publish(PlayerChange::Position);
+  Publish(PlayerChange::Mode);
   if (notify) PostNotice(TMPNotifyValue::nvSuccessful);
 }
 
 std::int64_t TMediaPlayer::Position() {
   if (!device_) return 0;
   const std::int64_t position = device_->PositionMs();
+  // A length that only an estimate gave moves on as the file plays, and is
+  // exact at its end: listeners hear of it at the reading that finds it.
+  if (const std::int64_t length = device_->LengthMs(); length != published_length_ms_) {
+    published_length_ms_ = length;
+    Publish(PlayerChange::Length);
+  }
   const bool playing = device_->Mode() == DeviceMode::Playing;
   if (!stall_watch_.Stalled(playing, position, services().monotonic_ms())) return position;
   GiveUpStalledPlay();
@@ -155,6 +176,7 @@ std::int64_t TMediaPlayer::Position() {
 void TMediaPlayer::GiveUpStalledPlay() {
   stall_watch_.Reset();
   device_->GiveUp();
+  Publish(PlayerChange::Mode);
   if (!play_notice_owed_) return;
   play_notice_owed_ = false;
   PostNotice(TMPNotifyValue::nvFailure);
@@ -163,6 +185,25 @@ void TMediaPlayer::GiveUpStalledPlay() {
 std::int64_t TMediaPlayer::Length() const {
   RequireDevice();
   return device_->LengthMs();
+}
+
+MediaTags TMediaPlayer::Tags() const {
+  return device_ ? device_->Tags() : MediaTags{};
+}
+
+int TMediaPlayer::AddListener(PlayerListener listener) {
+  listeners_.emplace_back(++listeners_added_, std::move(listener));
+  return listeners_added_;
+}
+
+void TMediaPlayer::RemoveListener(int number) {
+  listeners_.erase(std::remove_if(listeners_.begin(), listeners_.end(),
+                                  [number](const auto& entry) { return entry.first == number; }),
+                   listeners_.end());
+}
+
+void TMediaPlayer::Publish(PlayerChange change) const {
+  for (const auto& [number, listener] : listeners_) listener(change);
 }
 
 int TMediaPlayer::Mode() const {
@@ -188,6 +229,10 @@ void TMediaPlayer::ClickButton(TMPBtnType button) {
   if (ButtonEnabled(button)) RunHandler([&] { RunButton(button); });
 }
 
+void TMediaPlayer::PressButton(TMPBtnType button) {
+  if (isEnabled()) RunHandler([&] { RunButton(button); });
+}
+
 void TMediaPlayer::PauseOrResume() {
   const int mode = Mode();
   if (mode == static_cast<int>(DeviceMode::Playing)) {
@@ -203,6 +248,7 @@ void TMediaPlayer::PauseOrResume() {
     }
     play_notice_owed_ = notify;
   }
+  Publish(PlayerChange::Mode);
 }
 
 // A button's action, then its row of the automatic states.
@@ -260,7 +306,7 @@ void TMediaPlayer::keyPressEvent(QKeyEvent* event) {
       update();
       break;
     case Qt::Key_Space:
-      RunHandler([&] { RunButton(static_cast<TMPBtnType>(focused_button_)); });
+      PressButton(static_cast<TMPBtnType>(focused_button_));
       break;
     default:
       QWidget::keyPressEvent(event);

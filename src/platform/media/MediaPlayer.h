@@ -9,8 +9,10 @@
 #include <QWidget>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/controls/Control.h"
 #include "platform/media/MediaDevice.h"
@@ -22,6 +24,12 @@ class TPanel;
 
 enum class TMPNotifyValue { nvSuccessful = 1, nvSuperseded = 2, nvAborted = 4, nvFailure = 8 };
 enum class TMPBtnType { btPlay = 0, btPause = 1, btStop = 2 };
+
+// What changed in the control, for those who follow it beside the notices:
+// its mode, the file it has open, the length it reports, or a jump of the
+// position (a seek, a rewind).
+enum class PlayerChange { Mode, File, Length, Position };
+using PlayerListener = std::function<void(PlayerChange)>;
 
 class TMediaPlayer : public QWidget, public TObject {
   Q_OBJECT
@@ -53,10 +61,21 @@ class TMediaPlayer : public QWidget, public TObject {
   void SetNotify(bool value);
   TMPNotifyValue NotifyValue() const { return last_notice_; }
   bool DeviceOpen() const { return device_ != nullptr; }
+  // Counts the files opened: a new number for each one.
+  std::uint64_t OpenCount() const { return generation_; }
+  // What the open file's tags say; empty while none is open.
+  MediaTags Tags() const;
+
+  // Every listener hears of each change, synchronously, in the order added.
+  // The number returned takes the listener off again.
+  int AddListener(PlayerListener listener);
+  void RemoveListener(int number);
 
   bool ButtonEnabled(TMPBtnType button) const;
   // Runs a button's action as a mouse click on it does.
   void ClickButton(TMPBtnType button);
+  // Runs a button's action as the space bar does: whatever its automatic state.
+  void PressButton(TMPBtnType button);
 
   TNotifyEvent OnNotify;
 
@@ -83,6 +102,7 @@ class TMediaPlayer : public QWidget, public TObject {
   void SetButtonStates(bool play, bool pause, bool stop);
   void SetStatesAfterOpen();
   int ButtonAt(int x) const;
+  void Publish(PlayerChange change) const;
 
   std::unique_ptr<MediaDevice> device_;
   std::uint64_t generation_ = 0;  // counts opens; a late end of an older device is dropped
@@ -98,6 +118,9 @@ class TMediaPlayer : public QWidget, public TObject {
   std::array<bool, 3> auto_enabled_{false, false, false};
   int focused_button_ = 0;
   int pressed_button_ = -1;
+  std::vector<std::pair<int, PlayerListener>> listeners_;
+  int listeners_added_ = 0;
+  std::int64_t published_length_ms_ = -1;  // the length listeners last heard of
 };
 
 }  // namespace platform

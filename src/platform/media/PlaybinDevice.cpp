@@ -22,6 +22,7 @@
 #include "platform/media/GstRefs.h"
 #include "platform/media/GstSinks.h"
 #include "platform/media/PlaybinPipeline.h"
+#include "platform/media/StreamTags.h"
 
 namespace platform {
 
@@ -215,6 +216,9 @@ class PlaybinDevice final : public MediaDevice {
   std::int64_t LengthMs() override;
   std::int64_t PositionMs() override;
   DeviceMode Mode() override;
+  MediaTags Tags() override {
+    return pipeline_ ? ReadStreamTags(pipeline_->Element()) : MediaTags{};
+  }
 
   bool Play() override;
   bool Pause() override;

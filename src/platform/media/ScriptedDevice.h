@@ -23,6 +23,7 @@ struct ScriptedMedia {
     bool has_video = false;
     std::string open_error;          // non-empty: Open fails with this text
     std::int64_t stalls_at_ms = -1;  // playback stands still here, without a word
+    MediaTags tags;
   };
   std::map<std::string, File> files;
   std::vector<std::string> log;  // "open <path>", "play", "stop", "seek <ms>", "close", ...
@@ -48,6 +49,7 @@ class ScriptedDevice : public MediaDevice {
   std::int64_t LengthMs() override { return file_.length_ms; }
   std::int64_t PositionMs() override { return position_ms_; }
   DeviceMode Mode() override { return mode_; }
+  MediaTags Tags() override { return file_.tags; }
   bool Play() override;
   bool Pause() override;
   bool Resume() override;
@@ -58,6 +60,8 @@ class ScriptedDevice : public MediaDevice {
   const std::string& Path() const { return path_; }
   std::uintptr_t VideoWindow() const { return video_window_; }
   void Advance(std::int64_t ms);
+  // The engine learns another length for the file, as an estimate grows.
+  void SetLengthMs(std::int64_t length_ms) { file_.length_ms = length_ms; }
   // Playback breaks down: the device stops and reports a failure later.
   void Fail();
 

@@ -15,7 +15,7 @@ packages=(
   googletest libgtest-dev
   xvfb xauth x11-utils xdotool pulseaudio pulseaudio-utils
   weston xwayland
-  pipewire pipewire-pulse wireplumber dbus systemd
+  pipewire pipewire-pulse wireplumber dbus systemd playerctl
   desktop-file-utils imagemagick appstream libglib2.0-bin librsvg2-bin
   clang libclang-rt-dev clang-format
 )

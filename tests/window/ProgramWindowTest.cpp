@@ -15,6 +15,7 @@
 
 #include "support/FileBytes.h"
 #include "support/ProgramFolder.h"
+#include "support/ProgramWindow.h"
 #include "support/Shell.h"
 #include "support/TestMedia.h"
 
@@ -22,19 +23,6 @@ namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 namespace {
-
-// The id of the program's visible window, waited for up to 15 s.
-std::string AwaitWindow(QProcess& program) {
-  const auto deadline = Clock::now() + std::chrono::seconds(15);
-  while (Clock::now() < deadline && program.state() == QProcess::Running) {
-    const std::string id =
-        ShellOutput("xdotool search --onlyvisible --pid " + std::to_string(program.processId()) +
-                    " --name '^Form1$' 2>/dev/null");
-    if (!id.empty()) return id.substr(0, id.find('\n'));
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  }
-  return std::string();
-}
 
 class ProgramWindowTest : public ::testing::Test {
  protected:
@@ -63,7 +51,7 @@ TEST_F(ProgramWindowTest, OwnFolderShowsTheShapedWindowAndStaysOpen) {
   ProgramFolder folder(AUBADE_BINARY, "aubade-window", 1000);
   QProcess program;
   Start(program, folder, folder.Path().string());
-  const std::string id = AwaitWindow(program);
+  const std::string id = AwaitProgramWindow(program);
   ASSERT_FALSE(id.empty()) << "no window appeared";
   const std::string info = ShellOutput("xwininfo -id " + id);
   EXPECT_NE(info.find("Width: 488"), std::string::npos) << info;
@@ -110,7 +98,7 @@ TEST_F(ProgramWindowTest, StartedFromAnotherFolderClosesAfterTheSong) {
   QProcess program;
   const auto started = Clock::now();
   Start(program, folder, "/");
-  ASSERT_FALSE(AwaitWindow(program).empty());
+  ASSERT_FALSE(AwaitProgramWindow(program).empty());
   ASSERT_TRUE(program.waitForFinished(15000)) << "did not close itself";
   const double seconds = std::chrono::duration<double>(Clock::now() - started).count();
   EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);

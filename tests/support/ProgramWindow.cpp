@@ -1,0 +1,25 @@
+// Finding and clicking the program's window through xdotool.
+#include "support/ProgramWindow.h"
+
+#include <chrono>
+#include <thread>
+
+#include "support/Shell.h"
+
+std::string AwaitProgramWindow(QProcess& program) {
+  using Clock = std::chrono::steady_clock;
+  const auto deadline = Clock::now() + std::chrono::seconds(15);
+  while (Clock::now() < deadline && program.state() == QProcess::Running) {
+    const std::string id =
+        ShellOutput("xdotool search --onlyvisible --pid " + std::to_string(program.processId()) +
+                    " --name '^Form1$' 2>/dev/null");
+    if (!id.empty()) return id.substr(0, id.find('\n'));
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  return std::string();
+}
+
+void ClickInWindow(const std::string& window_id, int x, int y) {
+  ShellOutput("xdotool mousemove --window " + window_id + " " + std::to_string(x) + " " +
+              std::to_string(y) + " click 1");
+}

@@ -1,0 +1,12 @@
+// The built program's window on the test display, as xdotool finds it.
+#pragma once
+
+#include <QProcess>
+#include <string>
+
+// The id of the program's visible window, waited for up to 15 s; empty when
+// none appeared or the program ended first.
+std::string AwaitProgramWindow(QProcess& program);
+
+// Clicks the window at (x, y) of its own surface, as a user's mouse does.
+void ClickInWindow(const std::string& window_id, int x, int y);

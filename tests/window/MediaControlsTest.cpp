@@ -1,0 +1,226 @@
+// The desktop's media controls as real clients drive them: playerctl and
+// dbus-monitor on a session bus of the test's own, the built program on the
+// test display and sound server. Without a session bus the program plays as
+// it always did, with one warning.
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QProcess>
+#include <cstdlib>
+#include <string>
+
+#include "app/Layout.h"
+#include "support/ProgramFolder.h"
+#include "support/ProgramWindow.h"
+#include "support/SessionBus.h"
+#include "support/Shell.h"
+#include "support/SoundServer.h"
+#include "support/TestMedia.h"
+
+namespace {
+
+constexpr int kSongMs = 20000;
+
+std::string Trimmed(std::string text) {
+  while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) text.pop_back();
+  return text;
+}
+
+// The sound server's block on the program's stream (its sink input).
+std::string StreamOf(qint64 pid) {
+  const std::string inputs = Pactl({"list", "sink-inputs"}).value_or("");
+  const std::string mark = "application.process.id = \"" + std::to_string(pid) + "\"";
+  const auto at = inputs.find(mark);
+  if (at == std::string::npos) return std::string();
+  const auto start = inputs.rfind("Sink Input #", at);
+  const auto end = inputs.find("Sink Input #", at);
+  return inputs.substr(start, end == std::string::npos ? std::string::npos : end - start);
+}
+
+class MediaControlsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!std::getenv("DISPLAY") || QGuiApplication::platformName() != "xcb")
+      GTEST_SKIP() << "needs an X display (the test command starts Xvfb)";
+    if (ShellOutput("command -v playerctl").empty()) GTEST_SKIP() << "needs playerctl";
+    ASSERT_TRUE(bus_.Started()) << "dbus-daemon did not start";
+  }
+  void TearDown() override {
+    for (QProcess* program : {&first_, &second_}) {
+      program->kill();
+      program->waitForFinished(5000);
+    }
+  }
+  void Start(QProcess& program, const ProgramFolder& folder, const std::string& cwd) {
+    program.setProcessEnvironment(bus_.Environment());
+    program.setWorkingDirectory(QString::fromStdString(cwd));
+    program.setProgram(QString::fromStdString(folder.Program().string()));
+    program.setStandardInputFile(QProcess::nullDevice());
+    program.start();
+    ASSERT_TRUE(program.waitForStarted(5000));
+  }
+  // True once playerctl lists the player `name`.
+  bool AwaitPlayer(const std::string& name) {
+    return testmedia::RunEventsUntil(
+        [&] {
+          const std::string players = "\n" + bus_.Run("playerctl -l 2>/dev/null");
+          return players.find("\n" + name + "\n") != std::string::npos;
+        },
+        15000);
+  }
+  std::string Ctl(const std::string& player, const std::string& command) {
+    return Trimmed(bus_.Run("playerctl -p " + player + " " + command + " 2>&1"));
+  }
+  // Waits until `command` prints `expected`.
+  bool AwaitCtl(const std::string& player, const std::string& command,
+                const std::string& expected) {
+    return testmedia::RunEventsUntil([&] { return Ctl(player, command) == expected; }, 5000);
+  }
+
+  SessionBus bus_;
+  QProcess first_;
+  QProcess second_;
+};
+
+TEST_F(MediaControlsTest, PlayerctlSeesAndSteersThePlayer) {
+  ProgramFolder folder(AUBADE_BINARY, "aubade-mpris", kSongMs);
+  std::vector<std::string> list;
+  for (const char* name : {"a.wav", "b.wav", "c.wav"}) {
+    list.push_back((folder.Path() / name).string());
+    testmedia::WriteWav(list.back(), kSongMs);
+  }
+  Start(first_, folder, folder.Path().string());
+  const std::string window = AwaitProgramWindow(first_);
+  ASSERT_FALSE(window.empty());
+  ASSERT_TRUE(AwaitPlayer("aubade")) << bus_.Run("playerctl -l 2>&1");
+  const std::string me = "aubade";
+
+  EXPECT_EQ(Ctl(me, "status"), "Playing");
+  EXPECT_EQ(Ctl(me, "metadata --format '{{xesam:url}}|{{xesam:title}}|{{mpris:length}}'"),
+            "file://" + folder.Song() + "|song.wav|" + std::to_string(kSongMs * 1000));
+
+  // Pausing corks the sound server's stream; playing uncorks it.
+  Ctl(me, "pause");
+  EXPECT_TRUE(AwaitCtl(me, "status", "Paused"));
+  EXPECT_TRUE(testmedia::RunEventsUntil(
+      [&] { return StreamOf(first_.processId()).find("Corked: yes") != std::string::npos; }, 5000))
+      << StreamOf(first_.processId());
+  Ctl(me, "play");
+  EXPECT_TRUE(AwaitCtl(me, "status", "Playing"));
+  EXPECT_NE(StreamOf(first_.processId()).find("Corked: no"), std::string::npos);
+
+  Ctl(me, "volume 0.6");
+  EXPECT_NE(Pactl({"get-sink-volume", "@DEFAULT_SINK@"}).value_or("").find(" 60%"),
+            std::string::npos)
+      << Pactl({"get-sink-volume", "@DEFAULT_SINK@"}).value_or("");
+
+  const double before = std::stod(Ctl(me, "position"));
+  Ctl(me, "position 5+");
+  const double after = std::stod(Ctl(me, "position"));
+  EXPECT_GE(after, before + 4.5);
+  EXPECT_LT(after, before + 8.0);
+
+  Ctl(me, "loop Playlist");
+  EXPECT_EQ(Ctl(me, "loop"), "Playlist");
+  Ctl(me, "loop None");
+  EXPECT_EQ(Ctl(me, "loop"), "None");
+
+  // The window's own controls are heard on the bus.
+  Listener monitor(bus_, "dbus-monitor \"type='signal',path='/org/mpris/MediaPlayer2'\"");
+  ASSERT_TRUE(monitor.AwaitText("NameLost", 5000)) << "dbus-monitor did not start listening";
+  const int strip_x = layout::kPanel2.left + layout::kSpeedButton11.left + 10;
+  ClickInWindow(window, strip_x, layout::kPanel2.top + 10);  // the loop button
+  EXPECT_TRUE(monitor.AwaitText("\"LoopStatus\"", 5000)) << monitor.Output();
+  EXPECT_EQ(Ctl(me, "loop"), "Playlist");
+  // A move of the seek bar: the bar's guard swallows a move made before the
+  // first tick has moved the bar, so a user may have to move it twice.
+  bool seeked = false;
+  for (int click = 0; click < 3 && !seeked; ++click) {
+    ClickInWindow(window, layout::kTrackBar1.left + 4, layout::kTrackBar1.top + 150);
+    seeked = monitor.AwaitText("member=Seeked", 1500);
+  }
+  EXPECT_TRUE(seeked) << monitor.Output();
+
+  // Three files picked in the window's dialog: Next and Previous walk them.
+  ClickInWindow(window, layout::kPanel2.left + 10, layout::kPanel2.top + 10);  // Load
+  ASSERT_TRUE(testmedia::RunEventsUntil(
+      [&] {
+        return !ShellOutput("xdotool search --onlyvisible --name '^Select media files$'").empty();
+      },
+      10000));
+  ShellOutput("xdotool type --delay 20 '\"a.wav\" \"b.wav\" \"c.wav\"' && xdotool key Return");
+  ASSERT_TRUE(AwaitCtl(me, "metadata xesam:url", "file://" + list[0]));
+  EXPECT_EQ(Ctl(me, "metadata --format '{{mpris:trackid}}'").empty(), false);
+  Ctl(me, "next");
+  EXPECT_TRUE(AwaitCtl(me, "metadata xesam:url", "file://" + list[1]));
+  EXPECT_EQ(Ctl(me, "status"), "Playing");
+  Ctl(me, "next");
+  EXPECT_TRUE(AwaitCtl(me, "metadata xesam:url", "file://" + list[2]));
+  Ctl(me, "previous");
+  EXPECT_TRUE(AwaitCtl(me, "metadata xesam:url", "file://" + list[1]));
+
+  Ctl(me, "stop");
+  EXPECT_TRUE(AwaitCtl(me, "status", "Stopped"));
+}
+
+TEST_F(MediaControlsTest, ASecondCopyTakesANameOfItsOwnAndStopsAsItsButtonDoes) {
+  ProgramFolder player(AUBADE_BINARY, "aubade-mpris", kSongMs);
+  ProgramFolder morning(AUBADE_BINARY, "aubade-mpris", kSongMs);
+  Start(first_, player, player.Path().string());
+  ASSERT_TRUE(AwaitPlayer("aubade"));
+  Start(second_, morning, "/");  // the log-on's start, from another folder
+  const std::string second = "aubade.instance" + std::to_string(second_.processId());
+  ASSERT_TRUE(AwaitPlayer(second)) << bus_.Run("playerctl -l 2>&1");
+  ASSERT_FALSE(AwaitProgramWindow(second_).empty());
+
+  // The morning song stopped from the bus: the run goes on, as after its Stop button.
+  EXPECT_EQ(Ctl(second, "status"), "Playing");
+  Ctl(second, "stop");
+  EXPECT_TRUE(AwaitCtl(second, "status", "Stopped"));
+  EXPECT_FALSE(second_.waitForFinished(2000));
+  EXPECT_EQ(Ctl("aubade", "status"), "Playing") << "the first copy plays on";
+
+  const std::string call = "dbus-send --session --print-reply --dest=org.mpris.MediaPlayer2.";
+  EXPECT_NE(bus_.Run(call + "aubade /org/mpris/MediaPlayer2 org.mpris.MediaPlayer2.Raise 2>&1")
+                .find("method return"),
+            std::string::npos);
+
+  // The end of a track is told: a short file opened from the bus plays out.
+  Listener monitor(bus_, "dbus-monitor \"type='signal',path='/org/mpris/MediaPlayer2'\"");
+  ASSERT_TRUE(monitor.AwaitText("NameLost", 5000)) << "dbus-monitor did not start listening";
+  const std::string short_song = (player.Path() / "short.wav").string();
+  testmedia::WriteWav(short_song, 1000);
+  Ctl("aubade", "open file://" + short_song);
+  EXPECT_TRUE(AwaitCtl("aubade", "metadata xesam:title", "short.wav"));
+  EXPECT_TRUE(monitor.AwaitText("string \"Stopped\"", 8000)) << monitor.Output();
+
+  // Quit ends the copy as its Exit button does.
+  bus_.Run(call + second + " /org/mpris/MediaPlayer2 org.mpris.MediaPlayer2.Quit");
+  ASSERT_TRUE(second_.waitForFinished(10000));
+  EXPECT_EQ(second_.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(second_.exitCode(), 0);
+}
+
+TEST_F(MediaControlsTest, WithoutASessionBusTheMorningRunIsAsBeforeWithOneWarning) {
+  ProgramFolder folder(AUBADE_BINARY, "aubade-mpris", 1500);
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.remove("DBUS_SESSION_BUS_ADDRESS");
+  first_.setProcessEnvironment(environment);
+  first_.setWorkingDirectory("/");
+  first_.setProgram(QString::fromStdString(folder.Program().string()));
+  first_.setStandardInputFile(QProcess::nullDevice());
+  first_.start();
+  ASSERT_TRUE(first_.waitForStarted(5000));
+  ASSERT_FALSE(AwaitProgramWindow(first_).empty());
+  ASSERT_TRUE(first_.waitForFinished(15000)) << "did not close itself";
+  EXPECT_EQ(first_.exitCode(), 0);
+  const std::string errors = first_.readAllStandardError().toStdString();
+  std::size_t warnings = 0;
+  for (auto at = errors.find("aubade.desktop"); at != std::string::npos;
+       at = errors.find("aubade.desktop", at + 1))
+    ++warnings;
+  EXPECT_EQ(warnings, 1u) << errors;
+  EXPECT_NE(errors.find("session bus"), std::string::npos) << errors;
+}
+
+}  // namespace

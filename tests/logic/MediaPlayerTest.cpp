@@ -244,6 +244,61 @@ TEST_F(MediaPlayerTest, ButtonStatesFollowTheTable) {
   EXPECT_EQ(states(), S({false, false, false}));
 }
 
+// The sound output's pause (a call) is followed as a click on Pause: the mode,
+// the buttons and the status line; its resume re-arms the play's notice as
+// the button's does, and undoes only a pause the sound output made.
+TEST_F(MediaPlayerTest, TheSoundOutputsPauseIsAPauseAndItsResumeUndoesOnlyThat) {
+  using platform::PlayRequest;
+  TForm1& form = program_.Form();
+  player_->OnNotify = [&form](TObject* sender) { form.MediaPlayer1Notify(sender); };
+  const auto states = [this] {
+    return std::vector<bool>{player_->ButtonEnabled(TMPBtnType::btPlay),
+                             player_->ButtonEnabled(TMPBtnType::btPause),
+                             player_->ButtonEnabled(TMPBtnType::btStop)};
+  };
+  const auto request = [this](PlayRequest kind) {
+    program_.media->Current()->Request(kind);
+    program_.Settle();
+  };
+  OpenSong();
+  player_->ClickButton(TMPBtnType::btPlay);
+  program_.AdvanceMs(1000);
+  request(PlayRequest::Pause);
+  EXPECT_EQ(player_->Mode(), 5);
+  EXPECT_EQ(states(), std::vector<bool>({true, true, true}));
+  EXPECT_EQ(form.Label1->Caption(), "Paused");
+  program_.AdvanceMs(15000);  // the call
+  request(PlayRequest::Resume);
+  EXPECT_EQ(player_->Mode(), 2);
+  EXPECT_EQ(player_->Position(), 1000);
+  program_.AdvanceMs(4000);  // the rest of the song: its notice is owed again
+  EXPECT_EQ(form.Label1->Caption(), "Stopped");
+
+  // Requests that find nothing to pause or nothing of theirs to resume.
+  struct Case {
+    const char* name;
+    std::vector<TMPBtnType> clicks_after_pause_request;  // the user's, during the call
+    bool user_paused_first;
+  };
+  for (const Case& c :
+       {Case{"the user's own pause", {}, true},
+        Case{
+            "the user resumed and paused again", {TMPBtnType::btPause, TMPBtnType::btPause}, false},
+        Case{"the user stopped", {TMPBtnType::btStop}, false}}) {
+    player_->ClickButton(TMPBtnType::btPlay);
+    if (c.user_paused_first) player_->ClickButton(TMPBtnType::btPause);
+    const int mode_before = player_->Mode();
+    request(PlayRequest::Pause);
+    for (TMPBtnType click : c.clicks_after_pause_request) player_->ClickButton(click);
+    const int mode_in_call = c.user_paused_first ? mode_before : player_->Mode();
+    program_.media->log.clear();
+    request(PlayRequest::Resume);
+    EXPECT_EQ(player_->Mode(), mode_in_call) << c.name;
+    EXPECT_TRUE(program_.media->log.empty()) << c.name;
+    player_->ClickButton(TMPBtnType::btStop);
+  }
+}
+
 TEST_F(MediaPlayerTest, KeyboardRunsTheFocusedButtonWhateverItsState) {
   OpenSong();
   player_->setFocus();

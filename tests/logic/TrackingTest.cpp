@@ -250,6 +250,40 @@ TEST_F(TrackingTest, PlayThatStandsStillEndsAfterTenSeconds) {
   }
 }
 
+// A call pauses the morning run through the sound output's request: no stall,
+// no end and no close while it lasts; the rest of the song plays afterwards
+// and the run closes at its end.
+TEST_F(TrackingTest, ACallDelaysTheMorningRunsCloseByItsLength) {
+  ProgramHarness program;
+  const std::string song = program.AddMedia("song.wav", 5000);
+  program.WriteFile("list.txt", Week(song));
+  program.start_dir = "/usr/share";
+  program.Start();
+  const auto second = [&] {
+    program.AdvanceMs(1000);
+    program.Tick();
+  };
+  second();
+  second();
+  program.media->Current()->Request(platform::PlayRequest::Pause);
+  program.Settle();
+  for (int i = 0; i < 20; ++i) second();
+  EXPECT_FALSE(program.Form().IsClosed());
+  EXPECT_EQ(program.Form().MediaPlayer1->Position(), 2000);
+  program.media->Current()->Request(platform::PlayRequest::Resume);
+  program.Settle();
+  int seconds_to_close = 0;
+  while (!program.Form().IsClosed() && seconds_to_close < 10) {
+    second();
+    ++seconds_to_close;
+  }
+  // Three seconds left, and the tick that finds the end.
+  EXPECT_GE(seconds_to_close, 3);
+  EXPECT_LE(seconds_to_close, 4);
+  const auto& log = program.media->log;
+  EXPECT_EQ(std::find(log.begin(), log.end(), "give up"), log.end());
+}
+
 TEST_F(TrackingTest, PausedOrStoppedPlayIsNoStall) {
   StartWith(60000);
   auto& player = *program_.Form().MediaPlayer1;

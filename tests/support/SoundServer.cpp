@@ -66,6 +66,8 @@ SinkRecording::SinkRecording(const SoundServer& server, std::string path) : path
   process_.setProcessEnvironment(SoundServer::ClientEnvironment(server.RuntimeDir()));
 }
 
+SinkRecording::SinkRecording(std::string path) : path_(std::move(path)) {}
+
 SinkRecording::~SinkRecording() {
   if (process_.state() == QProcess::NotRunning) return;
   process_.kill();
@@ -107,4 +109,43 @@ SoundSpan MeasureSound(const std::vector<short>& samples) {
     span.last_end_ms = at_ms + 10;
   }
   return span;
+}
+
+RoleCork::RoleCork(QProcessEnvironment environment) : environment_(std::move(environment)) {
+  const auto index = ::Pactl({"load-module", "module-role-cork"}, environment_);
+  if (index) index_ = index->substr(0, index->find('\n'));
+}
+
+RoleCork::~RoleCork() {
+  if (Loaded()) ::Pactl({"unload-module", QString::fromStdString(index_)}, environment_);
+}
+
+PhoneCall::PhoneCall(std::string wav_path, int duration_ms, QProcessEnvironment environment)
+    : wav_path_(std::move(wav_path)) {
+  testmedia::WriteWav(wav_path_, duration_ms, 0);
+  paplay_.setProcessEnvironment(environment);
+}
+
+PhoneCall::~PhoneCall() {
+  if (Ended()) return;
+  paplay_.kill();
+  paplay_.waitForFinished(5000);
+}
+
+bool PhoneCall::Start() {
+  paplay_.start("paplay", {"--property=media.role=phone", QString::fromStdString(wav_path_)});
+  return paplay_.waitForStarted(10000);
+}
+
+std::string AubadeStream(const QProcessEnvironment& environment) {
+  const std::string listing = ::Pactl({"list", "sink-inputs"}, environment).value_or("");
+  std::size_t start = 0;
+  while (start < listing.size()) {
+    std::size_t end = listing.find("\nSink Input #", start + 1);
+    if (end == std::string::npos) end = listing.size();
+    const std::string block = listing.substr(start, end - start);
+    if (block.find("application.id = \"aubade\"") != std::string::npos) return block;
+    start = end;
+  }
+  return {};
 }

@@ -47,6 +47,8 @@ class SoundServer {
 class SinkRecording {
  public:
   SinkRecording(const SoundServer& server, std::string path);
+  // On the server this process's own clients reach.
+  explicit SinkRecording(std::string path);
   ~SinkRecording();
   bool Start();
   // Stops and returns the recorded samples.
@@ -66,3 +68,39 @@ struct SoundSpan {
   int last_end_ms = -1;
 };
 SoundSpan MeasureSound(const std::vector<short>& samples);
+
+// The server's role policy, module-role-cork, loaded for a test and unloaded
+// after it: while a stream with the phone role plays, the server asks every
+// music stream to pause.
+class RoleCork {
+ public:
+  explicit RoleCork(QProcessEnvironment environment = QProcessEnvironment::systemEnvironment());
+  ~RoleCork();
+  RoleCork(const RoleCork&) = delete;
+  RoleCork& operator=(const RoleCork&) = delete;
+  bool Loaded() const { return !index_.empty(); }
+
+ private:
+  QProcessEnvironment environment_;
+  std::string index_;  // the module's, as the server numbered it
+};
+
+// A call: `duration_ms` of silence played with the phone role, so that the
+// sink hears nothing of it and all it hears is the music.
+class PhoneCall {
+ public:
+  PhoneCall(std::string wav_path, int duration_ms,
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment());
+  ~PhoneCall();
+  bool Start();
+  bool Ended() const { return paplay_.state() == QProcess::NotRunning; }
+
+ private:
+  std::string wav_path_;
+  QProcess paplay_;
+};
+
+// The playback stream of the program's own as `pactl list sink-inputs` shows
+// it (its block of lines, found by application.id "aubade"), or empty.
+std::string AubadeStream(
+    const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment());

@@ -57,7 +57,7 @@ void Save(const std::string& path, const std::vector<char>& bytes) {
 
 }  // namespace
 
-void WriteWav(const std::string& path, int duration_ms) {
+void WriteWav(const std::string& path, int duration_ms, int amplitude) {
   const std::uint32_t frames = static_cast<std::uint32_t>(kSampleRate) * duration_ms / 1000;
   const std::uint32_t data_bytes = frames * 2;
   std::vector<char> out;
@@ -75,7 +75,7 @@ void WriteWav(const std::string& path, int duration_ms) {
   PutLE(out, data_bytes, 4);
   for (std::uint32_t i = 0; i < frames; ++i) {
     const double phase = 2.0 * kPi * 440.0 * i / kSampleRate;
-    const auto sample = static_cast<std::int16_t>(8000 * std::sin(phase));
+    const auto sample = static_cast<std::int16_t>(amplitude * std::sin(phase));
     PutLE(out, static_cast<std::uint16_t>(sample), 2);
   }
   Save(path, out);

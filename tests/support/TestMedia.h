@@ -11,8 +11,9 @@
 
 namespace testmedia {
 
-// A 16-bit mono PCM WAV of `duration_ms` holding a sine tone.
-void WriteWav(const std::string& path, int duration_ms);
+// A 16-bit mono PCM WAV of `duration_ms` holding a sine tone of `amplitude`
+// (of 32767; 0 writes silence).
+void WriteWav(const std::string& path, int duration_ms, int amplitude = 8000);
 
 // A plain text file: no media engine recognises it, whatever its extension.
 void WriteText(const std::string& path);

@@ -3,6 +3,7 @@
 #include "platform/media/GstInit.h"
 
 #include <gst/gst.h>
+#include <gst/pbutils/pbutils.h>
 
 #include <future>
 #include <mutex>
@@ -29,6 +30,7 @@ void PreferMpg123() {
 std::string StartGst() {
   GError* error = nullptr;
   if (gst_init_check(nullptr, nullptr, &error)) {
+    gst_pb_utils_init();  // the words for what a file needs and the engine lacks
     PreferMpg123();
     return {};
   }

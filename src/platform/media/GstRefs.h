@@ -18,6 +18,9 @@ struct GstMessageUnref {
 struct GstCapsUnref {
   void operator()(GstCaps* caps) const { gst_caps_unref(caps); }
 };
+struct GstStructureFree {
+  void operator()(GstStructure* structure) const { gst_structure_free(structure); }
+};
 struct GstIteratorFree {
   void operator()(GstIterator* iterator) const { gst_iterator_free(iterator); }
 };
@@ -40,6 +43,7 @@ using GstPluginRef = std::unique_ptr<GstPlugin, GstObjectUnref>;
 using GstPluginFeatureRef = std::unique_ptr<GstPluginFeature, GstObjectUnref>;
 using GstMessageRef = std::unique_ptr<GstMessage, GstMessageUnref>;
 using GstCapsRef = std::unique_ptr<GstCaps, GstCapsUnref>;
+using GstStructureRef = std::unique_ptr<GstStructure, GstStructureFree>;
 using GstIteratorRef = std::unique_ptr<GstIterator, GstIteratorFree>;
 using GstFeatureListRef = std::unique_ptr<GList, GstFeatureListFree>;
 using GErrorRef = std::unique_ptr<GError, GErrorFree>;

@@ -21,11 +21,34 @@ namespace platform {
 namespace {
 
 constexpr const char* kSilentSink = "fakesink";
+constexpr const char* kServerSink = "pulsesink";  // PulseAudio, or PipeWire's PulseAudio service
+
+bool IsServer(const char* factory) {
+  return factory && std::strcmp(factory, kServerSink) == 0;
+}
+
+// How the sound server knows the stream: as music (its role policy pauses
+// music for a call, and only a stream with a role is asked), and by the
+// program's name and icon, which the desktop's sound settings show.
+void DescribeStream(GstElement* server_sink) {
+  const GstStructureRef properties(
+      gst_structure_new("props", "media.role", G_TYPE_STRING, "music", "application.name",
+                        G_TYPE_STRING, "Aubade", "application.id", G_TYPE_STRING, "aubade",
+                        "application.icon_name", G_TYPE_STRING, "aubade", nullptr));
+  g_object_set(server_sink, "stream-properties", properties.get(), nullptr);
+}
+
+// An output element; the server's sink describes its stream before it has one.
+GstElementRef MakeSink(const char* factory) {
+  GstElementRef sink = MakeElement(factory);
+  if (sink && IsServer(factory)) DescribeStream(sink.get());
+  return sink;
+}
 
 // One candidate brought to READY, where it is connected to its server or
 // holds its device; empty when it does not open there.
 GstElementRef OpenedAtReady(const char* factory) {
-  GstElementRef probe = MakeElement(factory);
+  GstElementRef probe = MakeSink(factory);
   if (!probe) return {};
   if (gst_element_set_state(probe.get(), GST_STATE_READY) != GST_STATE_CHANGE_FAILURE) return probe;
   gst_element_set_state(probe.get(), GST_STATE_NULL);
@@ -73,14 +96,13 @@ GstElementRef NewSilentSink() {
 }
 
 GstElementRef NewSink(const char* factory) {
-  return std::strcmp(factory, kSilentSink) == 0 ? NewSilentSink() : MakeElement(factory);
+  return std::strcmp(factory, kSilentSink) == 0 ? NewSilentSink() : MakeSink(factory);
 }
 
 }  // namespace
 
 namespace {
 
-constexpr const char* kServerSink = "pulsesink";  // PulseAudio, or PipeWire's PulseAudio service
 constexpr const char* kCardSink = "alsasink";
 // How long the first open at log-on waits for a sound server that is
 // installed but not up yet, and how often it looks.
@@ -125,10 +147,6 @@ const char* FindAudioOutput(GstElementRef* kept = nullptr) {
   qCDebug(MediaLog, "audio output: %s (looked for in %lld ms)", found,
           static_cast<long long>((g_get_monotonic_time() - started_us) / 1000));
   return found;
-}
-
-bool IsServer(const char* factory) {
-  return factory && std::strcmp(factory, kServerSink) == 0;
 }
 
 // A sound server is expected on this machine when one is installed: then the

@@ -29,6 +29,10 @@ struct MediaTags {
 // How a play command ended when the device ended it by itself.
 enum class PlayEnd { Reached, Failed };
 
+// What the sound output asks of a play: to pause (the sound server's policy
+// gives the sound to a call) or to go on (the call is over).
+enum class PlayRequest { Pause, Resume };
+
 class MediaDevice {
  public:
   virtual ~MediaDevice() = default;
@@ -65,6 +69,10 @@ class MediaDevice {
   // Called on the GUI thread, later, when playback ran to the end or failed.
   // Not called for a device that has been destroyed.
   std::function<void(PlayEnd)> on_play_end;
+  // Called on the GUI thread, later, when the sound output asks the play to
+  // pause or to go on. The device does neither by itself: its player decides.
+  // Not called for a device that has been destroyed.
+  std::function<void(PlayRequest)> on_play_request;
 };
 
 }  // namespace platform

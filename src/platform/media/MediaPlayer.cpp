@@ -98,6 +98,9 @@ void TMediaPlayer::Open() {
   }
   const std::uint64_t generation = ++generation_;
   device->on_play_end = [this, generation](PlayEnd end) { DevicePlayEnded(generation, end); };
+  device->on_play_request = [this, generation](PlayRequest request) {
+    FollowPlayRequest(generation, request);
+  };
   device_ = std::move(device);
   stall_watch_.Reset();
   can_play_ = device_->CanPlay();
@@ -234,6 +237,7 @@ void TMediaPlayer::PressButton(TMPBtnType button) {
 }
 
 void TMediaPlayer::PauseOrResume() {
+  paused_on_request_ = false;
   const int mode = Mode();
   if (mode == static_cast<int>(DeviceMode::Playing)) {
     TakeNotifyFlag(false);
@@ -249,6 +253,17 @@ void TMediaPlayer::PauseOrResume() {
     play_notice_owed_ = notify;
   }
   Publish(PlayerChange::Mode);
+}
+
+void TMediaPlayer::FollowPlayRequest(std::uint64_t generation, PlayRequest request) {
+  if (generation != generation_) return;
+  const int mode = Mode();
+  const bool pause = request == PlayRequest::Pause && mode == static_cast<int>(DeviceMode::Playing);
+  const bool resume = request == PlayRequest::Resume && paused_on_request_ &&
+                      mode == static_cast<int>(DeviceMode::Paused);
+  if (!pause && !resume) return;
+  RunHandler([&] { RunButton(TMPBtnType::btPause); });
+  paused_on_request_ = pause && Mode() == static_cast<int>(DeviceMode::Paused);
 }
 
 // A button's action, then its row of the automatic states.

@@ -98,6 +98,9 @@ class TMediaPlayer : public QWidget, public TObject {
   void StartPlay(bool notify);
   void GiveUpStalledPlay();
   void PauseOrResume();
+  // The sound output's request (a call began or ended), followed as a click
+  // on Pause; a resume only undoes a pause the request made, never the user's.
+  void FollowPlayRequest(std::uint64_t generation, PlayRequest request);
   void RunButton(TMPBtnType button);
   void SetButtonStates(bool play, bool pause, bool stop);
   void SetStatesAfterOpen();
@@ -114,6 +117,8 @@ class TMediaPlayer : public QWidget, public TObject {
   bool notify_pending_ = false;
   bool play_notice_owed_ = false;  // the running play asked for a notice
   StallWatch stall_watch_;
+  // The pause in force is the sound output's, which its resume may undo.
+  bool paused_on_request_ = false;
   TMPNotifyValue last_notice_ = TMPNotifyValue::nvSuccessful;
   std::array<bool, 3> auto_enabled_{false, false, false};
   int focused_button_ = 0;

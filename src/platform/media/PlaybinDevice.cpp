@@ -1,10 +1,12 @@
 // The production media device: one GStreamer playbin per open file, driven from
 // the GUI thread. The bus's news comes back to that thread through Qt's event
-// loop; streaming threads only set atomic flags and post the message on.
+// loop; streaming threads only set atomic flags, note what the engine lacks,
+// log its warnings and post the message on.
 #include "platform/media/PlaybinDevice.h"
 
 #include <gst/base/gstbaseparse.h>
 #include <gst/gst.h>
+#include <gst/pbutils/missing-plugins.h>
 #include <gst/video/videooverlay.h>
 #include <sys/stat.h>
 
@@ -13,7 +15,9 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
+#include <mutex>
 #include <string>
+#include <vector>
 
 #include "platform/core/Exception.h"
 #include "platform/core/Logging.h"
@@ -53,6 +57,21 @@ std::string ErrorText(GstMessage* message) {
           GST_MESSAGE_SRC_NAME(message) ? GST_MESSAGE_SRC_NAME(message) : "(unknown)", text.c_str(),
           owned_debug ? owned_debug.get() : "(none)");
   return text;
+}
+
+// The engine's warnings (a stream it cannot decode while others play, a
+// damaged frame skipped) are worth a line where people look, with its debug
+// text; nothing more comes of them.
+void LogWarning(GstMessage* message) {
+  GError* warning = nullptr;
+  gchar* debug = nullptr;
+  gst_message_parse_warning(message, &warning, &debug);
+  const GErrorRef owned(warning);
+  const GCharsRef owned_debug(debug);
+  qCWarning(MediaLog, "engine warning from %s: %s; debug text: %s",
+            GST_MESSAGE_SRC_NAME(message) ? GST_MESSAGE_SRC_NAME(message) : "(unknown)",
+            owned && owned->message ? owned->message : "(none)",
+            owned_debug ? owned_debug.get() : "(none)");
 }
 
 // Only regular files are media: reading a FIFO would block until some writer
@@ -233,7 +252,13 @@ class PlaybinDevice final : public MediaDevice {
   void AttachOverlay(GstVideoOverlay* overlay) const;
   void PostToGuiThread(GstMessage* message);
   void OnBusMessage(GstMessage* message, std::uint64_t epoch);
+  void PassOnRequest(GstMessage* message);
+  void PickNewClock();
   void EndPlay(PlayEnd end);
+  // The parts the engine said it lacks for this file ("Ogg demuxer"), noted
+  // on the thread that found out; the text for a failed open names them.
+  void NoteMissingPart(GstMessage* message);
+  std::string MissingPartsText();
 
   void Close();
   std::unique_ptr<PlaybinPipeline> PrerolledWithSecondChance(const std::string& uri);
@@ -255,6 +280,8 @@ class PlaybinDevice final : public MediaDevice {
   std::atomic<std::uintptr_t> window_{0};
   // Counts opens and seeks: news from an earlier epoch no longer applies.
   std::atomic<std::uint64_t> epoch_{0};
+  std::mutex missing_mutex_;
+  std::vector<std::string> missing_parts_;  // guarded by missing_mutex_
 
   // GUI thread only.
   DeviceMode mode_ = DeviceMode::NotReady;
@@ -281,7 +308,16 @@ GstBusSyncReply PlaybinDevice::OnSyncMessage(GstBus*, GstMessage* message, gpoin
       // Must be answered before the sink goes on, so here and not later.
       if (gst_is_video_overlay_prepare_window_handle_message(message)) {
         self->AttachOverlay(GST_VIDEO_OVERLAY(GST_MESSAGE_SRC(message)));
+      } else if (gst_is_missing_plugin_message(message)) {
+        self->NoteMissingPart(message);
       }
+      break;
+    case GST_MESSAGE_REQUEST_STATE:  // the sound server's cork or uncork
+    case GST_MESSAGE_CLOCK_LOST:
+      self->PostToGuiThread(message);
+      break;
+    case GST_MESSAGE_WARNING:
+      LogWarning(message);
       break;
     case GST_MESSAGE_EOS:
       self->eos_ = true;
@@ -323,13 +359,62 @@ void PlaybinDevice::PostToGuiThread(GstMessage* message) {
 void PlaybinDevice::OnBusMessage(GstMessage* message, std::uint64_t epoch) {
   if (!pipeline_ || epoch != epoch_) return;  // a new file or a seek came since
   DrainBus(pipeline_->Bus());                 // nobody waits: keep the queue short
-  if (GST_MESSAGE_TYPE(message) == GST_MESSAGE_EOS) {
-    EndPlay(PlayEnd::Reached);
-    return;
+  switch (GST_MESSAGE_TYPE(message)) {
+    case GST_MESSAGE_EOS:
+      EndPlay(PlayEnd::Reached);
+      return;
+    case GST_MESSAGE_REQUEST_STATE:
+      PassOnRequest(message);
+      return;
+    case GST_MESSAGE_CLOCK_LOST:
+      PickNewClock();
+      return;
+    default:
+      ErrorText(message);  // for the log only: the device reports a failed play by its end
+      DumpGraphIfAsked(pipeline_->Element(), "play");
+      EndPlay(PlayEnd::Failed);
   }
-  ErrorText(message);  // for the log only: the device reports a failed play by its end
-  DumpGraphIfAsked(pipeline_->Element(), "play");
-  EndPlay(PlayEnd::Failed);
+}
+
+// The sound output asks the pipeline into another state: the player above
+// decides, so that its mode, buttons and notices follow what happens.
+void PlaybinDevice::PassOnRequest(GstMessage* message) {
+  GstState state = GST_STATE_VOID_PENDING;
+  gst_message_parse_request_state(message, &state);
+  qCDebug(MediaLog, "%s asks for the state %s", GST_MESSAGE_SRC_NAME(message),
+          gst_element_state_get_name(state));
+  if (!on_play_request) return;
+  const auto handler = on_play_request;  // last: the handler may destroy this device
+  if (state == GST_STATE_PAUSED) handler(PlayRequest::Pause);
+  if (state == GST_STATE_PLAYING) handler(PlayRequest::Resume);
+}
+
+// The clock the pipeline played by has gone (its sink closed): pausing and
+// playing again makes the pipeline choose another one.
+void PlaybinDevice::PickNewClock() {
+  if (mode_ != DeviceMode::Playing) return;  // the next play chooses one anyway
+  qCDebug(MediaLog, "the clock was lost: choosing another");
+  gst_element_set_state(pipeline_->Element(), GST_STATE_PAUSED);
+  gst_element_set_state(pipeline_->Element(), GST_STATE_PLAYING);
+}
+
+void PlaybinDevice::NoteMissingPart(GstMessage* message) {
+  const GCharsRef description(gst_missing_plugin_message_get_description(message));
+  if (!description) return;
+  qCDebug(MediaLog, "the engine lacks: %s", description.get());
+  const std::lock_guard<std::mutex> lock(missing_mutex_);
+  if (std::find(missing_parts_.begin(), missing_parts_.end(), description.get()) ==
+      missing_parts_.end())
+    missing_parts_.emplace_back(description.get());
+}
+
+// Names what is missing in words, or empty when nothing is.
+std::string PlaybinDevice::MissingPartsText() {
+  const std::lock_guard<std::mutex> lock(missing_mutex_);
+  if (missing_parts_.empty()) return {};
+  std::string parts;
+  for (const std::string& part : missing_parts_) parts += (parts.empty() ? "" : ", ") + part;
+  return "The media engine lacks a part this file needs: " + parts + ".";
 }
 
 void PlaybinDevice::EndPlay(PlayEnd end) {
@@ -366,6 +451,9 @@ void PlaybinDevice::Open(const std::string& path, std::uintptr_t video_window) {
   } catch (const EMCIDeviceError& error) {
     qCDebug(MediaLog, "could not open %s after %lld ms: %s", uri.c_str(),
             static_cast<long long>(MsSince(started_us)), error.what());
+    // The engine's own text for a missing part says only that one is missing.
+    const std::string missing = MissingPartsText();
+    if (!missing.empty()) throw EMCIDeviceError(missing);
     throw;
   }
   pipeline_ = std::move(pipeline);
@@ -398,6 +486,10 @@ std::unique_ptr<PlaybinPipeline> PlaybinDevice::PrerolledWithSecondChance(const 
 std::unique_ptr<PlaybinPipeline> PlaybinDevice::Prerolled(const std::string& uri) {
   ++epoch_;
   eos_ = false;
+  {
+    const std::lock_guard<std::mutex> lock(missing_mutex_);
+    missing_parts_.clear();
+  }
   auto pipeline = std::make_unique<PlaybinPipeline>(&PlaybinDevice::OnSyncMessage, this);
   Configure(pipeline->Element(), uri);
   Preroll(*pipeline);

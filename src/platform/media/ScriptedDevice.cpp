@@ -96,10 +96,22 @@ void ScriptedDevice::Fail() {
   ReportLater(PlayEnd::Failed);
 }
 
-void ScriptedDevice::ReportLater(PlayEnd end) {
+void ScriptedDevice::Request(PlayRequest request) {
+  Later([this, request] {
+    if (on_play_request) on_play_request(request);
+  });
+}
+
+void ScriptedDevice::Later(std::function<void()> report) {
   std::weak_ptr<bool> alive = alive_;
-  QTimer::singleShot(0, QCoreApplication::instance(), [this, alive, end] {
-    if (auto still = alive.lock(); still && *still && on_play_end) on_play_end(end);
+  QTimer::singleShot(0, QCoreApplication::instance(), [alive, report = std::move(report)] {
+    if (auto still = alive.lock(); still && *still) report();
+  });
+}
+
+void ScriptedDevice::ReportLater(PlayEnd end) {
+  Later([this, end] {
+    if (on_play_end) on_play_end(end);
   });
 }
 

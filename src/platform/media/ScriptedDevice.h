@@ -64,8 +64,12 @@ class ScriptedDevice : public MediaDevice {
   void SetLengthMs(std::int64_t length_ms) { file_.length_ms = length_ms; }
   // Playback breaks down: the device stops and reports a failure later.
   void Fail();
+  // The sound output asks the play to pause or to go on; reported later.
+  void Request(PlayRequest request);
 
  private:
+  // Runs `report` later, through the event loop, unless the device is gone.
+  void Later(std::function<void()> report);
   void ReportLater(PlayEnd end);
 
   std::shared_ptr<ScriptedMedia> media_;

@@ -1,0 +1,98 @@
+// A file whose decoder or demuxer the engine lacks: the open is refused with
+// a text that names the missing part in words, and a file the engine has all
+// the parts for opens as before. The parts are hidden from this process's
+// engine for the test, so any machine can lack them.
+#include <gst/gst.h>
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/core/Exception.h"
+#include "platform/media/GstInit.h"
+#include "platform/media/GstRefs.h"
+#include "platform/media/PlaybinDevice.h"
+#include "support/TestMedia.h"
+
+namespace {
+
+// Every element of `type` that takes `caps` in, ranked out of the engine's
+// choice while this lives, and ranked back afterwards.
+class HiddenElements {
+ public:
+  HiddenElements(const char* caps, GstElementFactoryListType type) {
+    const platform::GstCapsRef wanted(gst_caps_from_string(caps));
+    const platform::GstFeatureListRef all(
+        gst_element_factory_list_get_elements(type, GST_RANK_MARGINAL));
+    const platform::GstFeatureListRef taking(
+        gst_element_factory_list_filter(all.get(), wanted.get(), GST_PAD_SINK, FALSE));
+    for (const GList* item = taking.get(); item; item = item->next) {
+      auto* feature = GST_PLUGIN_FEATURE(item->data);
+      hidden_.emplace_back(
+          platform::GstPluginFeatureRef(GST_PLUGIN_FEATURE(gst_object_ref(feature))),
+          gst_plugin_feature_get_rank(feature));
+      gst_plugin_feature_set_rank(feature, GST_RANK_NONE);
+    }
+  }
+  ~HiddenElements() {
+    for (const auto& [feature, rank] : hidden_) gst_plugin_feature_set_rank(feature.get(), rank);
+  }
+  HiddenElements(const HiddenElements&) = delete;
+  HiddenElements& operator=(const HiddenElements&) = delete;
+  bool Any() const { return !hidden_.empty(); }
+
+ private:
+  std::vector<std::pair<platform::GstPluginFeatureRef, guint>> hidden_;
+};
+
+TEST(MissingEnginePart, TheOpensTextNamesWhatIsMissing) {
+  platform::EnsureGstInit();
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  struct Case {
+    const char* file;
+    const char* encoder;
+    const char* caps;  // what the hidden elements take in
+    GstElementFactoryListType type;
+    const char* named;  // in the text
+  };
+  for (const Case& c :
+       {Case{"song.flac", "flacenc", "audio/x-flac", GST_ELEMENT_FACTORY_TYPE_DECODER, "FLAC"},
+        Case{"song.ogg", "vorbisenc ! oggmux", "audio/ogg", GST_ELEMENT_FACTORY_TYPE_DEMUXER,
+             "Ogg demuxer"}}) {
+    SCOPED_TRACE(c.file);
+    const std::string path = dir.filePath(c.file).toStdString();
+    if (!testmedia::WriteEncodedTone(path, c.encoder, 600)) {
+      ADD_FAILURE() << "gst-launch-1.0 could not make " << c.file;
+      continue;
+    }
+    {
+      const HiddenElements hidden(c.caps, c.type);
+      ASSERT_TRUE(hidden.Any());
+      const auto device = platform::NewPlaybinDevice();
+      try {
+        device->Open(path, 0);
+        ADD_FAILURE() << "opened without the part";
+      } catch (const platform::EMCIDeviceError& error) {
+        const std::string text = error.Message();
+        EXPECT_EQ(text.rfind("The media engine lacks a part this file needs: ", 0), 0u) << text;
+        EXPECT_NE(text.find(c.named), std::string::npos) << text;
+      }
+    }
+    const auto device = platform::NewPlaybinDevice();
+    EXPECT_NO_THROW(device->Open(path, 0)) << "with every part back";
+  }
+  // Other failures keep the engine's own text.
+  const std::string words = dir.filePath("words.mp3").toStdString();
+  testmedia::WriteText(words);
+  try {
+    platform::NewPlaybinDevice()->Open(words, 0);
+    ADD_FAILURE() << "opened a text";
+  } catch (const platform::EMCIDeviceError& error) {
+    EXPECT_EQ(error.Message(), "Could not determine type of stream.");
+  }
+}
+
+}  // namespace

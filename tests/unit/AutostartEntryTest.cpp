@@ -289,4 +289,23 @@ TEST_F(RunKeyTest, ARewrittenEntryKeepsItsMode) {
   EXPECT_EQ(FileBytes(Entry()), AutostartEntryText(""));
 }
 
+// An entry linked in from a settings folder of the user's is written where
+// the link leads, keeping the target's mode; the link stays a link.
+TEST_F(RunKeyTest, ALinkedEntryIsWrittenThroughItsLink) {
+  TRegistry registry;
+  ASSERT_TRUE(registry.OpenKey(platform::kRunKey, true));
+  const fs::path store = root() / "dots";
+  fs::create_directories(store);
+  std::ofstream(store / "autorun.desktop") << "[Desktop Entry]\n";
+  ASSERT_EQ(::chmod((store / "autorun.desktop").c_str(), 0600), 0);
+  fs::create_symlink("../../dots/autorun.desktop", Entry());
+  registry.WriteString("autorun", "/usr/bin/aubade");
+  EXPECT_TRUE(fs::is_symlink(fs::symlink_status(Entry())));
+  EXPECT_EQ(fs::read_symlink(Entry()), "../../dots/autorun.desktop");
+  EXPECT_EQ(FileBytes(store / "autorun.desktop"), AutostartEntryText("/usr/bin/aubade"));
+  EXPECT_EQ(fs::status(store / "autorun.desktop").permissions(),
+            fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(std::distance(fs::directory_iterator(store), fs::directory_iterator()), 1);
+}
+
 }  // namespace

@@ -1,13 +1,17 @@
 // The weekday list file byte for byte: the default form, reading every line
 // ending, rewriting, and the rewrite that never loses the old list.
 #include <fcntl.h>
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <sstream>
 
@@ -18,6 +22,31 @@
 #include "support/TestFolder.h"
 
 namespace {
+
+namespace fs = std::filesystem;
+
+// Runs `attempt` in a child process without root's privilege (as "nobody"
+// when the tests run as root), for whom a folder's mode bits count; its answer.
+bool AsUnprivileged(const std::function<bool()>& attempt) {
+  const pid_t child = fork();
+  if (child == 0) {
+    const bool dropped =
+        geteuid() != 0 || (setgroups(0, nullptr) == 0 && setgid(65534) == 0 && setuid(65534) == 0);
+    _exit(dropped && attempt() ? 0 : 1);
+  }
+  int status = 0;
+  return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) &&
+         WEXITSTATUS(status) == 0;
+}
+
+// The names in a folder.
+std::vector<std::string> Names(const fs::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder))
+    names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
 
 class ListFileTest : public ::testing::Test {
  protected:
@@ -144,14 +173,105 @@ TEST_F(ListFileTest, FailedRewriteKeepsTheOldListWhole) {
   EXPECT_EQ(std::distance(begin(entries), end(entries)), 2);
 }
 
+// A list in a folder that cannot be written, or linked into one, stays as it
+// is; the new file may not be made beside it, so nothing changes anywhere.
 TEST_F(ListFileTest, RewriteInAFolderThatCannotBeWrittenKeepsTheOldList) {
-  if (geteuid() == 0)
-    GTEST_SKIP() << "run as root, which may write into any folder whatever its mode";
   const std::string old_bytes = "sun\rmon\rtue\rwed\rthu\rfri\rsat\r";
+  const std::string store = folder_ + "/store";
+  mkdir(store.c_str(), 0755);
+  std::ofstream(store + "/list.txt") << old_bytes;
   Write(old_bytes);
+  const std::string linked = folder_ + "/linked.txt";
+  symlink("store/list.txt", linked.c_str());
+  // Open to anyone but the two folders the lists are in; the lists themselves
+  // are writable by their mode bits, so only the folder stops the rewrite.
   chmod(folder_.c_str(), 0555);
-  listfile::Rewrite(path_, Lines(7, "new"));
+  chmod(store.c_str(), 0555);
+  chmod(path_.c_str(), 0666);
+  chmod((store + "/list.txt").c_str(), 0666);
+  for (const std::string& list : {path_, linked}) {
+    EXPECT_FALSE(AsUnprivileged([&list] {
+      return platform::ReplaceFileAtomically(list, listfile::RewrittenListBytes(Lines(7, "new")));
+    })) << list;
+  }
+  chmod(store.c_str(), 0755);
   EXPECT_EQ(Bytes(), old_bytes);
+  EXPECT_EQ(platform::ReadWholeFile(store + "/list.txt"), old_bytes);
+  EXPECT_EQ(fs::read_symlink(linked), "store/list.txt");
+  EXPECT_EQ(Names(store), Lines({"list.txt"}));
+  EXPECT_EQ(Names(folder_), Lines({"linked.txt", "list.txt", "store"}));
+}
+
+// A linked list.txt (a settings folder of the user's, linked into place) is
+// rewritten where its links lead: every link stays as it is, and the final
+// target takes the new list in its own folder, made when it is missing.
+TEST_F(ListFileTest, RewriteGoesThroughLinksToTheirFinalTarget) {
+  struct Link {
+    std::string at;    // under the case's folder
+    std::string text;  // what it points to; "@" stands for the case's folder
+  };
+  struct Case {
+    const char* name;
+    std::vector<Link> links;  // the first is list.txt
+    std::string target;       // under the case's folder
+    bool target_exists;
+  };
+  const std::vector<Case> cases = {
+      {"absolute link", {{"home/list.txt", "@/store/list.txt"}}, "store/list.txt", true},
+      {"relative link, from its own folder",
+       {{"home/list.txt", "../store/list.txt"}},
+       "store/list.txt",
+       true},
+      {"chain of two",
+       {{"home/list.txt", "../dots/list.txt"}, {"dots/list.txt", "@/store/list.txt"}},
+       "store/list.txt",
+       true},
+      {"dangling link", {{"home/list.txt", "../store/new.txt"}}, "store/new.txt", false},
+  };
+  const std::string new_bytes = listfile::RewrittenListBytes(Lines(7, "new"));
+  int number = 0;
+  for (const auto& c : cases) {
+    const std::string at = folder_ + "/" + std::to_string(++number);
+    for (const char* sub : {"/home", "/dots", "/store"}) fs::create_directories(at + sub);
+    if (c.target_exists) std::ofstream(at + "/" + c.target) << "old\r\n";
+    std::vector<std::string> texts;
+    for (const auto& link : c.links) {
+      std::string text = link.text;
+      if (text.front() == '@') text = at + text.substr(1);
+      texts.push_back(text);
+      ASSERT_EQ(symlink(text.c_str(), (at + "/" + link.at).c_str()), 0) << c.name;
+    }
+    listfile::Rewrite(at + "/" + c.links.front().at, Lines(7, "new"));
+    EXPECT_EQ(platform::ReadWholeFile(at + "/" + c.target), new_bytes) << c.name;
+    for (std::size_t i = 0; i < c.links.size(); ++i)
+      EXPECT_EQ(fs::read_symlink(at + "/" + c.links[i].at), texts[i]) << c.name;
+    // Nothing is left beside the target or the links.
+    EXPECT_EQ(Names(at + "/store"), Lines({fs::path(c.target).filename().string()})) << c.name;
+    EXPECT_EQ(Names(at + "/home"), Lines({"list.txt"})) << c.name;
+  }
+}
+
+// A link that leads nowhere the list can be made, or round in a loop, fails
+// as a list that cannot be made does, and leaves every link as it was.
+TEST_F(ListFileTest, LinksThatLeadNowhereFailAndStayAsTheyAre) {
+  struct Case {
+    const char* name;
+    std::vector<std::pair<std::string, std::string>> links;  // name, text
+  };
+  const std::vector<Case> cases = {
+      {"dangling into a missing folder", {{"list.txt", "gone/list.txt"}}},
+      {"loop of one", {{"list.txt", "list.txt"}}},
+      {"loop of two", {{"list.txt", "other.txt"}, {"other.txt", "list.txt"}}},
+  };
+  for (const auto& c : cases) {
+    for (const auto& [name, text] : c.links) symlink(text.c_str(), (folder_ + "/" + name).c_str());
+    EXPECT_FALSE(platform::ReplaceFileAtomically(path_, "new\r\n")) << c.name;
+    for (const auto& [name, text] : c.links) {
+      EXPECT_EQ(fs::read_symlink(folder_ + "/" + name), text) << c.name;
+      fs::remove(folder_ + "/" + name);
+    }
+    EXPECT_TRUE(Names(folder_).empty()) << c.name;
+  }
 }
 
 // Files of the user's beside the list, whatever their names, are never taken

@@ -27,7 +27,9 @@ enum class ReplacedMode { FromUmask, KeepOld };
 // Writes the bytes to a new file in the same folder and puts it in place of
 // `path` only once complete and on the disk, so the old file stays whole on
 // any failure, a kill or a power cut. A file whose mode bits let nobody
-// write it is left as it is, whoever runs the program.
+// write it is left as it is, whoever runs the program. A link (or a chain of
+// them) is followed to its final target, which is replaced in its own folder
+// while the links stay; a dangling link's target is made. False for a loop.
 bool ReplaceFileAtomically(const std::string& path, const std::string& bytes,
                            ReplacedMode mode = ReplacedMode::FromUmask);
 

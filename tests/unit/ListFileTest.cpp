@@ -13,6 +13,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <optional>
 #include <sstream>
 
 #include "FileCalls.h"
@@ -51,7 +52,11 @@ std::vector<std::string> Names(const fs::path& folder) {
 class ListFileTest : public ::testing::Test {
  protected:
   // A test may leave the folder read-only; its removal needs it writable.
-  void TearDown() override { chmod(folder_.c_str(), 0755); }
+  void TearDown() override {
+    chmod(folder_.c_str(), 0755);
+    filecalls::refuse_unnamed_files = false;
+    filecalls::before_fsync = nullptr;
+  }
   void Write(const std::string& bytes) { std::ofstream(path_, std::ios::binary) << bytes; }
   std::string Bytes() const {
     std::ifstream file(path_, std::ios::binary);
@@ -272,6 +277,29 @@ TEST_F(ListFileTest, LinksThatLeadNowhereFailAndStayAsTheyAre) {
     }
     EXPECT_TRUE(Names(folder_).empty()) << c.name;
   }
+}
+
+// Two rewrites at the same moment (two copies of the program, say): the
+// second one's clearing of leftovers must leave the first one's new file
+// alone, or the first rewrite would fail and its list be lost. The second
+// runs while the first waits for its file to reach the disk.
+TEST_F(ListFileTest, OverlappingRewritesBothPutTheirListInPlace) {
+  filecalls::refuse_unnamed_files = true;  // the first's new file has its name from the start
+  Write("old\r\n");
+  const std::string first = listfile::RewrittenListBytes({"first"});
+  const std::string second = listfile::RewrittenListBytes({"second"});
+  std::optional<bool> second_done;
+  filecalls::before_fsync = [&](int) {
+    if (second_done) return;
+    second_done = false;
+    second_done = platform::ReplaceFileAtomically(path_, second);
+  };
+  const bool first_done = platform::ReplaceFileAtomically(path_, first);
+  filecalls::before_fsync = nullptr;
+  EXPECT_EQ(second_done, std::optional<bool>(true));
+  EXPECT_TRUE(first_done);
+  EXPECT_EQ(Bytes(), first) << "the later rewrite's list is the one in place";
+  EXPECT_EQ(Names(folder_), Lines({"list.txt"}));
 }
 
 // Files of the user's beside the list, whatever their names, are never taken

@@ -20,6 +20,7 @@
 #include "platform/core/Exception.h"
 #include "platform/core/Files.h"
 #include "schedule/ListFile.h"
+#include "support/LogCapture.h"
 #include "support/TestFolder.h"
 
 namespace {
@@ -205,6 +206,28 @@ TEST_F(ListFileTest, RewriteInAFolderThatCannotBeWrittenKeepsTheOldList) {
   EXPECT_EQ(fs::read_symlink(linked), "store/list.txt");
   EXPECT_EQ(Names(store), Lines({"list.txt"}));
   EXPECT_EQ(Names(folder_), Lines({"linked.txt", "list.txt", "store"}));
+}
+
+// A list that could not be written or read is told as a warning, on by
+// default, naming the file and the system's reason; a rewrite that
+// succeeds says nothing unless asked.
+TEST_F(ListFileTest, FailuresAreToldAsWarningsWithTheReason) {
+  LogCapture log;
+  listfile::Rewrite(path_, {"a"});
+  listfile::Read(path_);
+  EXPECT_TRUE(log.Warnings("aubade.list").empty());
+
+  const std::string gone = folder_ + "/gone/list.txt";
+  listfile::Rewrite(gone, {"a"});
+  EXPECT_THROW(listfile::Read(gone), platform::EFOpenError);
+  symlink("list.txt", (folder_ + "/loop.txt").c_str());
+  rename((folder_ + "/loop.txt").c_str(), path_.c_str());
+  listfile::Rewrite(path_, {"a"});
+  EXPECT_EQ(log.Warnings("aubade.list"),
+            Lines({"could not rewrite " + gone + ": No such file or directory; the old list stays",
+                   "could not read " + gone + ": No such file or directory",
+                   "could not rewrite " + path_ +
+                       ": Too many levels of symbolic links; the old list stays"}));
 }
 
 // A linked list.txt (a settings folder of the user's, linked into place) is

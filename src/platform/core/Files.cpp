@@ -153,6 +153,7 @@ std::optional<std::string> FinalTarget(std::string path) {
     if (!target || target->empty()) return std::nullopt;
     path = target->front() == '/' ? *target : ExtractFilePath(path) + *target;
   }
+  errno = ELOOP;
   return std::nullopt;
 }
 
@@ -258,7 +259,11 @@ std::optional<std::string> ReadWholeFile(const std::string& path) {
   FileHandle file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
   if (!file.valid()) return std::nullopt;
   struct stat info {};
-  if (::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+  if (::fstat(file.get(), &info) != 0) return std::nullopt;
+  if (!S_ISREG(info.st_mode)) {
+    errno = EINVAL;
+    return std::nullopt;
+  }
   // Other programs may read meanwhile but not write: a shared lock, which a
   // writer holding an exclusive lock makes us fail on at once.
   if (::flock(file.get(), LOCK_SH | LOCK_NB) != 0) return std::nullopt;
@@ -280,7 +285,11 @@ bool WriteNewFile(const std::string& path, const std::string& bytes) {
   FileHandle file(
       ::open(path.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666));
   struct stat info {};
-  if (!file.valid() || ::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
+  if (!file.valid() || ::fstat(file.get(), &info) != 0) return false;
+  if (!S_ISREG(info.st_mode)) {
+    errno = EINVAL;
+    return false;
+  }
   ::flock(file.get(), LOCK_EX | LOCK_NB);
   if (::ftruncate(file.get(), 0) != 0) return false;
   return WriteAll(file.get(), bytes) && file.Close();
@@ -292,7 +301,10 @@ bool ReplaceFileAtomically(const std::string& link_or_file, const std::string& b
   const std::optional<std::string> target = FinalTarget(link_or_file);
   if (!target) return false;
   const std::string& path = *target;
-  if (WriteForbidden(path)) return false;
+  if (WriteForbidden(path)) {
+    errno = EACCES;
+    return false;
+  }
   struct stat old {};
   const bool keep_mode = mode == ReplacedMode::KeepOld && ::stat(path.c_str(), &old) == 0;
   FileHandle folder(::open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));

@@ -28,17 +28,21 @@ namespace {
 namespace fs = std::filesystem;
 
 // Runs `attempt` in a child process without root's privilege (as "nobody"
-// when the tests run as root), for whom a folder's mode bits count; its answer.
-bool AsUnprivileged(const std::function<bool()>& attempt) {
+// when the tests run as root), for whom a folder's mode bits count; its
+// answer, or nothing when the privilege could not be given up.
+std::optional<bool> AsUnprivileged(const std::function<bool()>& attempt) {
+  constexpr int kNotDropped = 2;
   const pid_t child = fork();
   if (child == 0) {
     const bool dropped =
         geteuid() != 0 || (setgroups(0, nullptr) == 0 && setgid(65534) == 0 && setuid(65534) == 0);
-    _exit(dropped && attempt() ? 0 : 1);
+    _exit(!dropped ? kNotDropped : attempt() ? 0 : 1);
   }
   int status = 0;
-  return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) &&
-         WEXITSTATUS(status) == 0;
+  if (child <= 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) ||
+      WEXITSTATUS(status) == kNotDropped)
+    return std::nullopt;
+  return WEXITSTATUS(status) == 0;
 }
 
 // The names in a folder.
@@ -196,9 +200,11 @@ TEST_F(ListFileTest, RewriteInAFolderThatCannotBeWrittenKeepsTheOldList) {
   chmod(path_.c_str(), 0666);
   chmod((store + "/list.txt").c_str(), 0666);
   for (const std::string& list : {path_, linked}) {
-    EXPECT_FALSE(AsUnprivileged([&list] {
+    const std::optional<bool> rewritten = AsUnprivileged([&list] {
       return platform::ReplaceFileAtomically(list, listfile::RewrittenListBytes(Lines(7, "new")));
-    })) << list;
+    });
+    if (!rewritten) GTEST_SKIP() << "root's privilege cannot be given up here";
+    EXPECT_FALSE(*rewritten) << list;
   }
   chmod(store.c_str(), 0755);
   EXPECT_EQ(Bytes(), old_bytes);

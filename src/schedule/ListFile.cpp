@@ -1,6 +1,9 @@
 // The list file's formats and operations.
 #include "schedule/ListFile.h"
 
+#include <cerrno>
+#include <cstring>
+
 #include "platform/core/Exception.h"
 #include "platform/core/Files.h"
 #include "platform/core/LogNote.h"
@@ -43,17 +46,28 @@ void Note(const std::string& text) {
   platform::LogNote(platform::LogArea::List, text);
 }
 
+void Warn(const std::string& text) {
+  platform::LogWarning(platform::LogArea::List, text);
+}
+
+// What the system said of the last failed call, in its own words.
+std::string Reason() {
+  return std::strerror(errno);
+}
+
 }  // namespace
 
 void CreateDefault(const std::string& path, const std::string& entry) {
-  const bool made = platform::WriteNewFile(path, DefaultListBytes(entry));
-  Note((made ? "made the default list " : "could not make the default list ") + path);
+  if (platform::WriteNewFile(path, DefaultListBytes(entry)))
+    Note("made the default list " + path);
+  else
+    Warn("could not make the default list " + path + ": " + Reason());
 }
 
 std::vector<std::string> Read(const std::string& path) {
   const auto bytes = platform::ReadWholeFile(path);
   if (!bytes) {
-    Note("could not read " + path);
+    Warn("could not read " + path + ": " + Reason());
     throw platform::EFOpenError(platform::Format("Cannot open file %s", path));
   }
   std::vector<std::string> lines = ParseLines(*bytes);
@@ -62,8 +76,10 @@ std::vector<std::string> Read(const std::string& path) {
 }
 
 void Rewrite(const std::string& path, const std::vector<std::string>& lines) {
-  const bool replaced = platform::ReplaceFileAtomically(path, RewrittenListBytes(lines));
-  Note(replaced ? "rewrote " + path : "could not rewrite " + path + "; the old list stays");
+  if (platform::ReplaceFileAtomically(path, RewrittenListBytes(lines)))
+    Note("rewrote " + path);
+  else
+    Warn("could not rewrite " + path + ": " + Reason() + "; the old list stays");
 }
 
 }  // namespace listfile

@@ -240,10 +240,10 @@ TEST_F(TrackingTest, PlayThatStandsStillEndsAfterTenSeconds) {
       }
       return -1;
     };
-    const int ended = seconds_until_end();
-    // Three seconds of play, then ten standing still, then the tick that finds the end.
-    EXPECT_GE(ended, 13) << c.name;
-    EXPECT_LE(ended, 14) << c.name;
+    // Three seconds of play; the tick of the third second sees the position
+    // stand at 3000 first, and the tick ten seconds after it finds the end:
+    // the limit is ten seconds to the tick, neither nine nor eleven.
+    EXPECT_EQ(seconds_until_end(), 13) << c.name;
     EXPECT_NE(std::find(program.media->log.begin(), program.media->log.end(), "give up"),
               program.media->log.end())
         << c.name;

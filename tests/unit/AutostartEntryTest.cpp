@@ -13,11 +13,13 @@
 #include <iterator>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/autostart/Registry.h"
 #include "platform/core/Exception.h"
 #include "platform/core/Services.h"
 #include "support/FileBytes.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -247,17 +249,22 @@ TEST_F(RunKeyTest, WritingWithoutAnOpenKeyFails) {
 }
 
 // A directory where the entry belongs makes the replacing rename fail, even for
-// root (whom a read-only folder would not stop).
+// root (whom a read-only folder would not stop). The failure is also a
+// warning, on by default, with the entry's path and the system's reason.
 TEST_F(RunKeyTest, AnEntryThatCannotBeWrittenThrowsWithTheValueName) {
   TRegistry registry;
   ASSERT_TRUE(registry.OpenKey(platform::kRunKey, true));
   fs::create_directory(Entry());
+  LogCapture log;
   try {
     registry.WriteString("autorun", "/usr/bin/aubade");
     FAIL() << "no exception";
   } catch (const platform::ERegistryException& e) {
     EXPECT_EQ(e.Message(), "Failed to set data for 'autorun'");
   }
+  EXPECT_EQ(log.Warnings("aubade.autostart"),
+            std::vector<std::string>(
+                {"could not write the log-on entry " + Entry().string() + ": Is a directory"}));
   EXPECT_TRUE(fs::is_directory(Entry()));
   EXPECT_EQ(std::distance(fs::directory_iterator(autostart_), fs::directory_iterator()), 1)
       << "a temporary was left behind";
@@ -287,6 +294,25 @@ TEST_F(RunKeyTest, ARewrittenEntryKeepsItsMode) {
   EXPECT_NE(new_info.st_ino, old_info.st_ino) << "not replaced by a new file";
   EXPECT_EQ(fs::status(Entry()).permissions(), before.permissions());
   EXPECT_EQ(FileBytes(Entry()), AutostartEntryText(""));
+}
+
+// An entry linked in from a settings folder of the user's is written where
+// the link leads, keeping the target's mode; the link stays a link.
+TEST_F(RunKeyTest, ALinkedEntryIsWrittenThroughItsLink) {
+  TRegistry registry;
+  ASSERT_TRUE(registry.OpenKey(platform::kRunKey, true));
+  const fs::path store = root() / "dots";
+  fs::create_directories(store);
+  std::ofstream(store / "autorun.desktop") << "[Desktop Entry]\n";
+  ASSERT_EQ(::chmod((store / "autorun.desktop").c_str(), 0600), 0);
+  fs::create_symlink("../../dots/autorun.desktop", Entry());
+  registry.WriteString("autorun", "/usr/bin/aubade");
+  EXPECT_TRUE(fs::is_symlink(fs::symlink_status(Entry())));
+  EXPECT_EQ(fs::read_symlink(Entry()), "../../dots/autorun.desktop");
+  EXPECT_EQ(FileBytes(store / "autorun.desktop"), AutostartEntryText("/usr/bin/aubade"));
+  EXPECT_EQ(fs::status(store / "autorun.desktop").permissions(),
+            fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(std::distance(fs::directory_iterator(store), fs::directory_iterator()), 1);
 }
 
 }  // namespace

@@ -1,28 +1,67 @@
 // The weekday list file byte for byte: the default form, reading every line
 // ending, rewriting, and the rewrite that never loses the old list.
 #include <fcntl.h>
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <optional>
 #include <sstream>
 
 #include "FileCalls.h"
 #include "platform/core/Exception.h"
 #include "platform/core/Files.h"
 #include "schedule/ListFile.h"
+#include "support/LogCapture.h"
 #include "support/TestFolder.h"
 
 namespace {
 
+namespace fs = std::filesystem;
+
+// Runs `attempt` in a child process without root's privilege (as "nobody"
+// when the tests run as root), for whom a folder's mode bits count; its
+// answer, or nothing when the privilege could not be given up.
+std::optional<bool> AsUnprivileged(const std::function<bool()>& attempt) {
+  constexpr int kNotDropped = 2;
+  const pid_t child = fork();
+  if (child == 0) {
+    const bool dropped =
+        geteuid() != 0 || (setgroups(0, nullptr) == 0 && setgid(65534) == 0 && setuid(65534) == 0);
+    _exit(!dropped ? kNotDropped : attempt() ? 0 : 1);
+  }
+  int status = 0;
+  if (child <= 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) ||
+      WEXITSTATUS(status) == kNotDropped)
+    return std::nullopt;
+  return WEXITSTATUS(status) == 0;
+}
+
+// The names in a folder.
+std::vector<std::string> Names(const fs::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder))
+    names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
 class ListFileTest : public ::testing::Test {
  protected:
   // A test may leave the folder read-only; its removal needs it writable.
-  void TearDown() override { chmod(folder_.c_str(), 0755); }
+  void TearDown() override {
+    chmod(folder_.c_str(), 0755);
+    filecalls::refuse_unnamed_files = false;
+    filecalls::before_fsync = nullptr;
+  }
   void Write(const std::string& bytes) { std::ofstream(path_, std::ios::binary) << bytes; }
   std::string Bytes() const {
     std::ifstream file(path_, std::ios::binary);
@@ -144,14 +183,152 @@ TEST_F(ListFileTest, FailedRewriteKeepsTheOldListWhole) {
   EXPECT_EQ(std::distance(begin(entries), end(entries)), 2);
 }
 
+// A list in a folder that cannot be written, or linked into one, stays as it
+// is; the new file may not be made beside it, so nothing changes anywhere.
 TEST_F(ListFileTest, RewriteInAFolderThatCannotBeWrittenKeepsTheOldList) {
-  if (geteuid() == 0)
-    GTEST_SKIP() << "run as root, which may write into any folder whatever its mode";
   const std::string old_bytes = "sun\rmon\rtue\rwed\rthu\rfri\rsat\r";
+  const std::string store = folder_ + "/store";
+  mkdir(store.c_str(), 0755);
+  std::ofstream(store + "/list.txt") << old_bytes;
   Write(old_bytes);
+  const std::string linked = folder_ + "/linked.txt";
+  symlink("store/list.txt", linked.c_str());
+  // Open to anyone but the two folders the lists are in; the lists themselves
+  // are writable by their mode bits, so only the folder stops the rewrite.
   chmod(folder_.c_str(), 0555);
-  listfile::Rewrite(path_, Lines(7, "new"));
+  chmod(store.c_str(), 0555);
+  chmod(path_.c_str(), 0666);
+  chmod((store + "/list.txt").c_str(), 0666);
+  for (const std::string& list : {path_, linked}) {
+    const std::optional<bool> rewritten = AsUnprivileged([&list] {
+      return platform::ReplaceFileAtomically(list, listfile::RewrittenListBytes(Lines(7, "new")));
+    });
+    if (!rewritten) GTEST_SKIP() << "root's privilege cannot be given up here";
+    EXPECT_FALSE(*rewritten) << list;
+  }
+  chmod(store.c_str(), 0755);
   EXPECT_EQ(Bytes(), old_bytes);
+  EXPECT_EQ(platform::ReadWholeFile(store + "/list.txt"), old_bytes);
+  EXPECT_EQ(fs::read_symlink(linked), "store/list.txt");
+  EXPECT_EQ(Names(store), Lines({"list.txt"}));
+  EXPECT_EQ(Names(folder_), Lines({"linked.txt", "list.txt", "store"}));
+}
+
+// A list that could not be written or read is told as a warning, on by
+// default, naming the file and the system's reason; a rewrite that
+// succeeds says nothing unless asked.
+TEST_F(ListFileTest, FailuresAreToldAsWarningsWithTheReason) {
+  LogCapture log;
+  listfile::Rewrite(path_, {"a"});
+  listfile::Read(path_);
+  EXPECT_TRUE(log.Warnings("aubade.list").empty());
+
+  const std::string gone = folder_ + "/gone/list.txt";
+  listfile::Rewrite(gone, {"a"});
+  EXPECT_THROW(listfile::Read(gone), platform::EFOpenError);
+  symlink("list.txt", (folder_ + "/loop.txt").c_str());
+  rename((folder_ + "/loop.txt").c_str(), path_.c_str());
+  listfile::Rewrite(path_, {"a"});
+  EXPECT_EQ(log.Warnings("aubade.list"),
+            Lines({"could not rewrite " + gone + ": No such file or directory; the old list stays",
+                   "could not read " + gone + ": No such file or directory",
+                   "could not rewrite " + path_ +
+                       ": Too many levels of symbolic links; the old list stays"}));
+}
+
+// A linked list.txt (a settings folder of the user's, linked into place) is
+// rewritten where its links lead: every link stays as it is, and the final
+// target takes the new list in its own folder, made when it is missing.
+TEST_F(ListFileTest, RewriteGoesThroughLinksToTheirFinalTarget) {
+  struct Link {
+    std::string at;    // under the case's folder
+    std::string text;  // what it points to; "@" stands for the case's folder
+  };
+  struct Case {
+    const char* name;
+    std::vector<Link> links;  // the first is list.txt
+    std::string target;       // under the case's folder
+    bool target_exists;
+  };
+  const std::vector<Case> cases = {
+      {"absolute link", {{"home/list.txt", "@/store/list.txt"}}, "store/list.txt", true},
+      {"relative link, from its own folder",
+       {{"home/list.txt", "../store/list.txt"}},
+       "store/list.txt",
+       true},
+      {"chain of two",
+       {{"home/list.txt", "../dots/list.txt"}, {"dots/list.txt", "@/store/list.txt"}},
+       "store/list.txt",
+       true},
+      {"dangling link", {{"home/list.txt", "../store/new.txt"}}, "store/new.txt", false},
+  };
+  const std::string new_bytes = listfile::RewrittenListBytes(Lines(7, "new"));
+  int number = 0;
+  for (const auto& c : cases) {
+    const std::string at = folder_ + "/" + std::to_string(++number);
+    for (const char* sub : {"/home", "/dots", "/store"}) fs::create_directories(at + sub);
+    if (c.target_exists) std::ofstream(at + "/" + c.target) << "old\r\n";
+    std::vector<std::string> texts;
+    for (const auto& link : c.links) {
+      std::string text = link.text;
+      if (text.front() == '@') text = at + text.substr(1);
+      texts.push_back(text);
+      ASSERT_EQ(symlink(text.c_str(), (at + "/" + link.at).c_str()), 0) << c.name;
+    }
+    listfile::Rewrite(at + "/" + c.links.front().at, Lines(7, "new"));
+    EXPECT_EQ(platform::ReadWholeFile(at + "/" + c.target), new_bytes) << c.name;
+    for (std::size_t i = 0; i < c.links.size(); ++i)
+      EXPECT_EQ(fs::read_symlink(at + "/" + c.links[i].at), texts[i]) << c.name;
+    // Nothing is left beside the target or the links.
+    EXPECT_EQ(Names(at + "/store"), Lines({fs::path(c.target).filename().string()})) << c.name;
+    EXPECT_EQ(Names(at + "/home"), Lines({"list.txt"})) << c.name;
+  }
+}
+
+// A link that leads nowhere the list can be made, or round in a loop, fails
+// as a list that cannot be made does, and leaves every link as it was.
+TEST_F(ListFileTest, LinksThatLeadNowhereFailAndStayAsTheyAre) {
+  struct Case {
+    const char* name;
+    std::vector<std::pair<std::string, std::string>> links;  // name, text
+  };
+  const std::vector<Case> cases = {
+      {"dangling into a missing folder", {{"list.txt", "gone/list.txt"}}},
+      {"loop of one", {{"list.txt", "list.txt"}}},
+      {"loop of two", {{"list.txt", "other.txt"}, {"other.txt", "list.txt"}}},
+  };
+  for (const auto& c : cases) {
+    for (const auto& [name, text] : c.links) symlink(text.c_str(), (folder_ + "/" + name).c_str());
+    EXPECT_FALSE(platform::ReplaceFileAtomically(path_, "new\r\n")) << c.name;
+    for (const auto& [name, text] : c.links) {
+      EXPECT_EQ(fs::read_symlink(folder_ + "/" + name), text) << c.name;
+      fs::remove(folder_ + "/" + name);
+    }
+    EXPECT_TRUE(Names(folder_).empty()) << c.name;
+  }
+}
+
+// Two rewrites at the same moment (two copies of the program, say): the
+// second one's clearing of leftovers must leave the first one's new file
+// alone, or the first rewrite would fail and its list be lost. The second
+// runs while the first waits for its file to reach the disk.
+TEST_F(ListFileTest, OverlappingRewritesBothPutTheirListInPlace) {
+  filecalls::refuse_unnamed_files = true;  // the first's new file has its name from the start
+  Write("old\r\n");
+  const std::string first = listfile::RewrittenListBytes({"first"});
+  const std::string second = listfile::RewrittenListBytes({"second"});
+  std::optional<bool> second_done;
+  filecalls::before_fsync = [&](int) {
+    if (second_done) return;
+    second_done = false;
+    second_done = platform::ReplaceFileAtomically(path_, second);
+  };
+  const bool first_done = platform::ReplaceFileAtomically(path_, first);
+  filecalls::before_fsync = nullptr;
+  EXPECT_EQ(second_done, std::optional<bool>(true));
+  EXPECT_TRUE(first_done);
+  EXPECT_EQ(Bytes(), first) << "the later rewrite's list is the one in place";
+  EXPECT_EQ(Names(folder_), Lines({"list.txt"}));
 }
 
 // Files of the user's beside the list, whatever their names, are never taken

@@ -11,7 +11,10 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "support/FileBytes.h"
 #include "support/ProgramFolder.h"
@@ -23,6 +26,22 @@ namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 namespace {
+
+// The program's own lines in what it wrote to standard error: those of its
+// logging categories ("aubade.media: …"). Qt, GStreamer and ALSA may add
+// lines of their own on a test machine; those are not the program's to keep.
+std::vector<std::string> ProgramLines(const QByteArray& standard_error) {
+  std::vector<std::string> lines;
+  for (const QByteArray& line : standard_error.split('\n'))
+    if (line.startsWith("aubade.")) lines.push_back(line.toStdString());
+  return lines;
+}
+
+std::string Joined(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const auto& line : lines) text += line + "\n";
+  return text;
+}
 
 class ProgramWindowTest : public ::testing::Test {
  protected:
@@ -106,6 +125,49 @@ TEST_F(ProgramWindowTest, StartedFromAnotherFolderClosesAfterTheSong) {
   // The song lasts 1.5 s; the end is found at the next one-second tick.
   EXPECT_GT(seconds, 1.5);
   EXPECT_LT(seconds, 1.5 + 2.0 + 3.0) << "start-up allowance included";
+  // A morning without faults leaves nothing in the journal.
+  const QByteArray standard_error = program.readAllStandardError();
+  EXPECT_TRUE(ProgramLines(standard_error).empty()) << standard_error.toStdString();
+}
+
+// A song that cannot be played at log-on is told on standard error, where
+// the journal keeps an autostarted program's words: the file, and the
+// engine's reason with its debug text, and nothing else of the program's.
+TEST_F(ProgramWindowTest, DamagedSongAtLogOnIsToldOnStandardError) {
+  ProgramFolder folder(AUBADE_BINARY, "aubade-window", 1500);
+  std::ofstream(folder.Song(), std::ios::binary | std::ios::trunc) << "no sound in these words\n";
+  const std::string uri = "file://" + folder.Song();
+  QProcess program;
+  Start(program, folder, "/");
+  // The program then shows its error box and waits for an answer: once the
+  // line is there, it has said what it has to say.
+  QByteArray standard_error;
+  const auto deadline = Clock::now() + std::chrono::seconds(20);
+  while (!standard_error.contains(QByteArray::fromStdString(uri)) && Clock::now() < deadline &&
+         program.state() == QProcess::Running) {
+    program.waitForReadyRead(250);
+    standard_error += program.readAllStandardError();
+  }
+  program.kill();
+  program.waitForFinished();
+  standard_error += program.readAllStandardError();
+
+  const std::vector<std::string> lines = ProgramLines(standard_error);
+  std::vector<std::string> naming_the_file;
+  for (const auto& line : lines)
+    if (line.find(uri) != std::string::npos) naming_the_file.push_back(line);
+  ASSERT_EQ(naming_the_file.size(), 1u) << standard_error.toStdString();
+  EXPECT_EQ(naming_the_file.front().rfind("aubade.media: could not open " + uri, 0), 0u)
+      << naming_the_file.front();
+  const std::string reason = "Could not determine type of stream.";
+  EXPECT_NE(naming_the_file.front().find(reason), std::string::npos) << naming_the_file.front();
+  // Besides it, only the engine's error itself, in its own words with its
+  // debug text (the element that failed).
+  for (const auto& line : lines) {
+    if (line == naming_the_file.front()) continue;
+    EXPECT_EQ(line.rfind("aubade.media: engine error from ", 0), 0u) << Joined(lines);
+    EXPECT_NE(line.find(reason + "; debug text: "), std::string::npos) << line;
+  }
 }
 
 TEST(ProgramWithoutDisplay, SaysSoAndExitsInOrder) {

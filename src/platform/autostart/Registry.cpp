@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <QUtf8StringView>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -92,8 +94,9 @@ bool RenewLink(const std::string& link, const std::string& target) {
   fs::remove(fresh, error);
   if (::symlink(target.c_str(), fresh.c_str()) != 0) return false;
   if (::rename(fresh.c_str(), link.c_str()) != 0) {
+    const int reason = errno;
     fs::remove(fresh, error);
-    qCDebug(AutostartLog, "could not make the link %s", link.c_str());
+    qCDebug(AutostartLog, "could not make the link %s: %s", link.c_str(), std::strerror(reason));
     return false;
   }
   qCDebug(AutostartLog, "made the link %s to %s", link.c_str(), target.c_str());
@@ -135,11 +138,17 @@ void TRegistry::WriteString(const std::string& name, const std::string& data) {
   const bool plain_name = !name.empty() && name.find('/') == std::string::npos;
   const std::optional<std::string> started = ProgramToStart(data);
   const std::string entry = open_folder_ + "/" + name + ".desktop";
-  if (open_folder_.empty() || !plain_name || !started ||
-      // Replaced whole, so that the session never sees half an entry; an
-      // entry the user made private stays private.
-      !ReplaceFileAtomically(entry, AutostartEntryText(*started), ReplacedMode::KeepOld)) {
-    qCDebug(AutostartLog, "could not write the log-on entry %s", entry.c_str());
+  const char* failure = open_folder_.empty() ? "no autostart folder is open"
+                        : !plain_name        ? "not a plain file name"
+                        : !started           ? "the program's link could not be made"
+                                             : nullptr;
+  // Replaced whole, so that the session never sees half an entry; an entry
+  // the user made private stays private.
+  if (!failure &&
+      !ReplaceFileAtomically(entry, AutostartEntryText(*started), ReplacedMode::KeepOld))
+    failure = std::strerror(errno);
+  if (failure) {
+    qCWarning(AutostartLog, "could not write the log-on entry %s: %s", entry.c_str(), failure);
     throw ERegistryException(Format("Failed to set data for '%s'", name));
   }
   qCDebug(AutostartLog, "wrote the log-on entry %s %s %s", entry.c_str(),

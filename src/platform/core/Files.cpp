@@ -124,6 +124,39 @@ void RemoveAbandonedTemps(int folder, const std::string& path) {
   }
 }
 
+// How many links a rewrite follows before it takes the path for a loop, as
+// the kernel's own bound on a path's links (ELOOP) does.
+constexpr int kMaxLinkHops = 40;
+
+// The text of the link `path`; nothing when it cannot be read.
+std::optional<std::string> LinkText(const std::string& path) {
+  std::vector<char> buffer(256);
+  for (;;) {
+    const ssize_t n = ::readlink(path.c_str(), buffer.data(), buffer.size());
+    if (n < 0) return std::nullopt;
+    if (static_cast<std::size_t>(n) < buffer.size())
+      return std::string(buffer.data(), static_cast<std::size_t>(n));
+    buffer.resize(buffer.size() * 2);
+  }
+}
+
+// The file that `path` finally names: its links followed one by one, each
+// relative link from its own folder, to a name that is no link, whether a
+// file stands there or not (as the shell's redirection creates a dangling
+// link's target). The folders on the way are left to the kernel. Nothing for
+// a loop or a link that cannot be read.
+std::optional<std::string> FinalTarget(std::string path) {
+  for (int hop = 0; hop <= kMaxLinkHops; ++hop) {
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return path;
+    const std::optional<std::string> target = LinkText(path);
+    if (!target || target->empty()) return std::nullopt;
+    path = target->front() == '/' ? *target : ExtractFilePath(path) + *target;
+  }
+  errno = ELOOP;
+  return std::nullopt;
+}
+
 // A list.txt that may not be written stays as it is. Its mode bits decide:
 // the kernel lets root write any file, yet a file that nobody may write is
 // meant to stay as it is, for root too.
@@ -226,7 +259,11 @@ std::optional<std::string> ReadWholeFile(const std::string& path) {
   FileHandle file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
   if (!file.valid()) return std::nullopt;
   struct stat info {};
-  if (::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+  if (::fstat(file.get(), &info) != 0) return std::nullopt;
+  if (!S_ISREG(info.st_mode)) {
+    errno = EINVAL;
+    return std::nullopt;
+  }
   // Other programs may read meanwhile but not write: a shared lock, which a
   // writer holding an exclusive lock makes us fail on at once.
   if (::flock(file.get(), LOCK_SH | LOCK_NB) != 0) return std::nullopt;
@@ -248,14 +285,26 @@ bool WriteNewFile(const std::string& path, const std::string& bytes) {
   FileHandle file(
       ::open(path.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666));
   struct stat info {};
-  if (!file.valid() || ::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
+  if (!file.valid() || ::fstat(file.get(), &info) != 0) return false;
+  if (!S_ISREG(info.st_mode)) {
+    errno = EINVAL;
+    return false;
+  }
   ::flock(file.get(), LOCK_EX | LOCK_NB);
   if (::ftruncate(file.get(), 0) != 0) return false;
   return WriteAll(file.get(), bytes) && file.Close();
 }
 
-bool ReplaceFileAtomically(const std::string& path, const std::string& bytes, ReplacedMode mode) {
-  if (WriteForbidden(path)) return false;
+bool ReplaceFileAtomically(const std::string& link_or_file, const std::string& bytes,
+                           ReplacedMode mode) {
+  // A linked file is rewritten where the links lead, and the links stay.
+  const std::optional<std::string> target = FinalTarget(link_or_file);
+  if (!target) return false;
+  const std::string& path = *target;
+  if (WriteForbidden(path)) {
+    errno = EACCES;
+    return false;
+  }
   struct stat old {};
   const bool keep_mode = mode == ReplacedMode::KeepOld && ::stat(path.c_str(), &old) == 0;
   FileHandle folder(::open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));

@@ -14,12 +14,12 @@ std::string GetCurrentDir();
 // sockets and FIFOs count as missing; an empty path never exists.
 bool FileExists(const std::string& path);
 
-// The whole file, or nothing when it cannot be opened or read. Only regular
-// files are read, so a FIFO or device never blocks the caller.
+// The whole file, or nothing when it cannot be opened or read (errno tells
+// why). Only regular files are read, so a FIFO or device never blocks the caller.
 std::optional<std::string> ReadWholeFile(const std::string& path);
 // Creates the file (emptying a regular file of that name) and writes the
-// bytes; false on failure. A FIFO or device of that name is left alone and
-// never waited on.
+// bytes; false on failure, with errno telling why. A FIFO or device of that
+// name is left alone and never waited on.
 bool WriteNewFile(const std::string& path, const std::string& bytes);
 // The mode bits of a file that replaces another: those any new file gets
 // (0666 less the umask), or the replaced file's own.
@@ -27,7 +27,10 @@ enum class ReplacedMode { FromUmask, KeepOld };
 // Writes the bytes to a new file in the same folder and puts it in place of
 // `path` only once complete and on the disk, so the old file stays whole on
 // any failure, a kill or a power cut. A file whose mode bits let nobody
-// write it is left as it is, whoever runs the program.
+// write it is left as it is, whoever runs the program. A link (or a chain of
+// them) is followed to its final target, which is replaced in its own folder
+// while the links stay; a dangling link's target is made. False on failure
+// (ELOOP for a loop), with errno telling why.
 bool ReplaceFileAtomically(const std::string& path, const std::string& bytes,
                            ReplacedMode mode = ReplacedMode::FromUmask);
 

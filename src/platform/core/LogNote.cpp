@@ -7,8 +7,13 @@ namespace platform {
 
 namespace {
 
-std::atomic<bool (*)(LogArea)> wanted_by_writer{nullptr};
-std::atomic<void (*)(LogArea, const std::string&)> write_by_writer{nullptr};
+std::atomic<bool (*)(LogArea, LogLevel)> wanted_by_writer{nullptr};
+std::atomic<void (*)(LogArea, LogLevel, const std::string&)> write_by_writer{nullptr};
+
+void Write(LogArea area, LogLevel level, const std::string& text) {
+  if (!LogNoteWanted(area, level)) return;
+  write_by_writer.load()(area, level, text);
+}
 
 }  // namespace
 
@@ -17,14 +22,17 @@ void SetLogWriter(LogWriter writer) {
   wanted_by_writer = writer.wanted;
 }
 
-bool LogNoteWanted(LogArea area) {
+bool LogNoteWanted(LogArea area, LogLevel level) {
   const auto wanted = wanted_by_writer.load();
-  return wanted && write_by_writer.load() && wanted(area);
+  return wanted && write_by_writer.load() && wanted(area, level);
 }
 
 void LogNote(LogArea area, const std::string& text) {
-  if (!LogNoteWanted(area)) return;
-  write_by_writer.load()(area, text);
+  Write(area, LogLevel::Debug, text);
+}
+
+void LogWarning(LogArea area, const std::string& text) {
+  Write(area, LogLevel::Warning, text);
 }
 
 }  // namespace platform

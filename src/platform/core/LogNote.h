@@ -8,17 +8,25 @@
 namespace platform {
 
 enum class LogArea { Media, Mixer, List, Autostart };
+// Debug notes are detail, shown only when asked for; warnings tell of a fault
+// and are shown by default.
+enum class LogLevel { Debug, Warning };
 
-// Where notes go: whether an area's notes are wanted, and the writing of one.
+// Where notes go: whether an area's notes of a level are wanted, and the
+// writing of one.
 struct LogWriter {
-  bool (*wanted)(LogArea area) = nullptr;
-  void (*write)(LogArea area, const std::string& text) = nullptr;
+  bool (*wanted)(LogArea area, LogLevel level) = nullptr;
+  void (*write)(LogArea area, LogLevel level, const std::string& text) = nullptr;
 };
 
 void SetLogWriter(LogWriter writer);
 
-// True when notes of `area` are wanted, so a costly text need not be built.
-bool LogNoteWanted(LogArea area);
+// True when notes of `area` and `level` are wanted, so a costly text need
+// not be built.
+bool LogNoteWanted(LogArea area, LogLevel level = LogLevel::Debug);
+// A detail of what went on.
 void LogNote(LogArea area, const std::string& text);
+// A fault the user should hear of: a file that could not be written, say.
+void LogWarning(LogArea area, const std::string& text);
 
 }  // namespace platform

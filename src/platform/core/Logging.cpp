@@ -6,7 +6,9 @@
 
 namespace platform {
 
-// Debug messages only: a category shows nothing until its rules turn it on.
+// Warnings and worse are on by default: they tell of faults, and an
+// autostarted program's standard error is where people look (the journal,
+// ~/.xsession-errors). Debug detail shows only when the rules turn it on.
 Q_LOGGING_CATEGORY(MediaLog, "aubade.media", QtWarningMsg)
 Q_LOGGING_CATEGORY(MixerLog, "aubade.mixer", QtWarningMsg)
 Q_LOGGING_CATEGORY(ListLog, "aubade.list", QtWarningMsg)
@@ -29,12 +31,16 @@ const QLoggingCategory& CategoryOf(LogArea area) {
   return MediaLog();
 }
 
-bool CategoryOn(LogArea area) {
-  return CategoryOf(area).isDebugEnabled();
+bool CategoryOn(LogArea area, LogLevel level) {
+  return level == LogLevel::Warning ? CategoryOf(area).isWarningEnabled()
+                                    : CategoryOf(area).isDebugEnabled();
 }
 
-void WriteToCategory(LogArea area, const std::string& text) {
-  qCDebug(CategoryOf(area), "%s", text.c_str());
+void WriteToCategory(LogArea area, LogLevel level, const std::string& text) {
+  if (level == LogLevel::Warning)
+    qCWarning(CategoryOf(area), "%s", text.c_str());
+  else
+    qCDebug(CategoryOf(area), "%s", text.c_str());
 }
 
 // Installed with the categories, so every program that has them hears the notes.

@@ -1,5 +1,6 @@
-// The program's diagnostics: one Qt logging category per subsystem, all off
-// by default. QT_LOGGING_RULES="aubade.*.debug=true" turns them on.
+// The program's diagnostics: one Qt logging category per subsystem. Warnings
+// (faults) go to standard error by default; debug detail is off until
+// QT_LOGGING_RULES="aubade.*.debug=true" turns it on.
 #pragma once
 
 #include <QLoggingCategory>

@@ -44,8 +44,8 @@ std::string DumpGraphIfAsked(GstElement* pipeline, const char* what) {
   std::string path = std::string(folder) + "/aubade-" + std::to_string(::getpid()) + "-" +
                      std::to_string(++graphs_written) + "-" + what + ".dot";
   if (!WriteNew(path, graph.get())) {
-    qCDebug(MediaLog, "could not write the pipeline graph %s: %s", path.c_str(),
-            std::strerror(errno));
+    qCWarning(MediaLog, "could not write the pipeline graph %s: %s", path.c_str(),
+              std::strerror(errno));
     return {};
   }
   qCDebug(MediaLog, "wrote the pipeline graph %s", path.c_str());

@@ -181,10 +181,14 @@ bool WaitForSoundServer() {
   GstElementRef answered;
   while (!(answered = OpenedAtReady(kServerSink)) && g_get_monotonic_time() < deadline)
     g_usleep(gulong{kServerLookIntervalMs} * 1000);
-  qCDebug(MediaLog, "waited %lld ms of at most %d for the sound server: %s",
-          static_cast<long long>((g_get_monotonic_time() - started_us) / 1000), bound_ms,
-          answered ? "it answers" : "none answered");
-  if (!answered) return false;
+  const auto waited_ms = static_cast<long long>((g_get_monotonic_time() - started_us) / 1000);
+  if (!answered) {
+    qCWarning(MediaLog, "waited %lld ms of at most %d for the sound server: none answered",
+              waited_ms, bound_ms);
+    return false;
+  }
+  qCDebug(MediaLog, "waited %lld ms of at most %d for the sound server: it answers", waited_ms,
+          bound_ms);
   KeepReadyServerSink(std::move(answered));
   return true;
 }

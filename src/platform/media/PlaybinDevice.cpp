@@ -53,9 +53,9 @@ std::string ErrorText(GstMessage* message) {
   const GCharsRef owned_debug(debug);
   std::string text =
       owned && owned->message && *owned->message ? owned->message : kUnknownErrorText;
-  qCDebug(MediaLog, "engine error from %s: %s; debug text: %s",
-          GST_MESSAGE_SRC_NAME(message) ? GST_MESSAGE_SRC_NAME(message) : "(unknown)", text.c_str(),
-          owned_debug ? owned_debug.get() : "(none)");
+  qCWarning(MediaLog, "engine error from %s: %s; debug text: %s",
+            GST_MESSAGE_SRC_NAME(message) ? GST_MESSAGE_SRC_NAME(message) : "(unknown)",
+            text.c_str(), owned_debug ? owned_debug.get() : "(none)");
   return text;
 }
 
@@ -118,7 +118,7 @@ std::string AwaitAsyncDone(GstBus* bus, gint64 deadline_us) {
         static_cast<GstMessageType>(GST_MESSAGE_ASYNC_DONE | GST_MESSAGE_ERROR)));
   }
   if (!message) {
-    qCDebug(MediaLog, "timed out waiting for the pipeline to preroll");
+    qCWarning(MediaLog, "timed out waiting for the pipeline to preroll");
     return kOpenTimeout;
   }
   if (GST_MESSAGE_TYPE(message.get()) == GST_MESSAGE_ERROR) return ErrorText(message.get());
@@ -131,11 +131,11 @@ bool AwaitSettledState(GstElement* pipeline, gint64 deadline_us) {
   const GstStateChangeReturn waited = gst_element_get_state(
       pipeline, nullptr, nullptr, static_cast<GstClockTime>(left_us) * GST_USECOND);
   if (waited == GST_STATE_CHANGE_FAILURE) {
-    qCDebug(MediaLog, "a state change failed");
+    qCWarning(MediaLog, "a state change failed");
     return false;
   }
   if (gst_element_get_state(pipeline, nullptr, nullptr, 0) == GST_STATE_CHANGE_ASYNC) {
-    qCDebug(MediaLog, "timed out waiting for a state change");
+    qCWarning(MediaLog, "timed out waiting for a state change");
     return false;
   }
   return true;
@@ -155,7 +155,7 @@ std::string FailureText(GstBus* bus) {
 void Preroll(PlaybinPipeline& pipeline) {
   switch (gst_element_set_state(pipeline.Element(), GST_STATE_PAUSED)) {
     case GST_STATE_CHANGE_FAILURE: {
-      qCDebug(MediaLog, "the pipeline refused to go to PAUSED");
+      qCWarning(MediaLog, "the pipeline refused to go to PAUSED");
       const std::string failure = FailureText(pipeline.Bus());
       DumpGraphIfAsked(pipeline.Element(), "open");
       throw EMCIDeviceError(failure);
@@ -449,8 +449,8 @@ void PlaybinDevice::Open(const std::string& path, std::uintptr_t video_window) {
   try {
     pipeline = PrerolledWithSecondChance(uri);
   } catch (const EMCIDeviceError& error) {
-    qCDebug(MediaLog, "could not open %s after %lld ms: %s", uri.c_str(),
-            static_cast<long long>(MsSince(started_us)), error.what());
+    qCWarning(MediaLog, "could not open %s after %lld ms: %s", uri.c_str(),
+              static_cast<long long>(MsSince(started_us)), error.what());
     // The engine's own text for a missing part says only that one is missing.
     const std::string missing = MissingPartsText();
     if (!missing.empty()) throw EMCIDeviceError(missing);
@@ -623,7 +623,7 @@ bool PlaybinDevice::Play() {
   // At the end a play starts over rather than ending at once.
   if (AtEnd() && !SeekTo(0)) return false;
   if (gst_element_set_state(pipeline_->Element(), GST_STATE_PLAYING) == GST_STATE_CHANGE_FAILURE) {
-    qCDebug(MediaLog, "the pipeline refused to play");
+    qCWarning(MediaLog, "the pipeline refused to play");
     return false;
   }
   mode_ = DeviceMode::Playing;
@@ -634,7 +634,7 @@ bool PlaybinDevice::Play() {
 bool PlaybinDevice::Pause() {
   if (!pipeline_) return false;
   if (gst_element_set_state(pipeline_->Element(), GST_STATE_PAUSED) == GST_STATE_CHANGE_FAILURE) {
-    qCDebug(MediaLog, "the pipeline refused to pause");
+    qCWarning(MediaLog, "the pipeline refused to pause");
     return false;
   }
   if (!AtEnd()) mode_ = DeviceMode::Paused;
@@ -674,8 +674,8 @@ bool PlaybinDevice::SeekTo(std::int64_t position_ms) {
           playbin, GST_FORMAT_TIME,
           static_cast<GstSeekFlags>(GST_SEEK_FLAG_FLUSH | GST_SEEK_FLAG_ACCURATE),
           position_ms * static_cast<gint64>(GST_MSECOND))) {
-    qCDebug(MediaLog, "the pipeline refused a seek to %lld ms",
-            static_cast<long long>(position_ms));
+    qCWarning(MediaLog, "the pipeline refused a seek to %lld ms",
+              static_cast<long long>(position_ms));
     return false;
   }
   // The bus tells of an error; the state tells that the seek's preroll is done.
@@ -693,7 +693,7 @@ bool PlaybinDevice::SeekTo(std::int64_t position_ms) {
 // come of it, so it counts as played out, as a failed play does.
 void PlaybinDevice::GiveUp() {
   if (!pipeline_) return;
-  qCDebug(MediaLog, "playback stood still: it counts as played out");
+  qCWarning(MediaLog, "playback stood still: it counts as played out");
   gst_element_set_state(pipeline_->Element(), GST_STATE_PAUSED);  // no wait: it may be stuck
   ++epoch_;                                                       // its late news no longer applies
   play_active_ = false;

@@ -5,7 +5,12 @@
 #     those libraries only through the platform layer's headers;
 #   - the Qt-free core (the files given after the source folder, as the build
 #     lists them) includes none either, and of the project's own headers only
-#     its own, so nothing pulls those libraries in through a back door.
+#     its own, so nothing pulls those libraries in through a back door;
+#   - src/app reaches no GStreamer or ALSA header;
+#   - the platform layer includes no program header, its foundation
+#     (src/platform/core) only its own headers, and nothing but the process
+#     entry includes the composition root (src/platform/runtime);
+#   - D-Bus headers only in the desktop integration (src/platform/desktop).
 # Prints every offending include as file:line and fails when there is one.
 #
 #   scripts/check-layers.sh <source-dir> [core files...]
@@ -48,9 +53,37 @@ check_core_includes() {
   done
 }
 
+# Every include in the files under `folder` (from src/) that matches `pattern`,
+# except in the folders given after it.
+check_includes_under() {
+  local folder="$1" pattern="$2" why="$3" file line
+  shift 3
+  while IFS= read -r file; do
+    local skip=""
+    for allowed in "$@"; do
+      [[ "$file" == "src/$allowed" || "$file" == "src/$allowed/"* ]] && skip=yes
+    done
+    [ -n "$skip" ] && continue
+    while IFS= read -r line; do
+      report "$file:${line%%:*}: ${line#*:} ($why)"
+    done < <(grep -nE "$pattern" "$source_dir/$file" || true)
+  done < <(cd "$source_dir" && find "src${folder:+/$folder}" -type f \( -name '*.cpp' -o -name '*.h' \) | sort)
+}
+
 mapfile -t program_files < <(cd "$source_dir" && for folder in "${program_folders[@]}"; do
   find "src/$folder" -type f \( -name '*.cpp' -o -name '*.h' \); done | sort)
 check_foreign "${program_files[@]/#/$source_dir/}"
+
+include='^[[:space:]]*#[[:space:]]*include[[:space:]]*'
+check_includes_under app "$include[<\"](gst/|alsa/)" "the window reaches the engine and the mixer through the layer"
+check_includes_under platform "$include\"(app|schedule|player|volume|autostart)/" \
+  "the layer knows nothing of the program"
+check_includes_under platform/core "$include\"platform/(controls|media|mixer|autostart|region|desktop|runtime)/" \
+  "the foundation includes only its own headers"
+check_includes_under "" "$include\"platform/runtime/" "only the process entry composes the program" \
+  main.cpp platform/runtime
+check_includes_under "" "$include[<\"](QDBus|QtDBus)" "D-Bus belongs to the desktop integration" \
+  platform/desktop
 if [ "${#core_files[@]}" -gt 0 ]; then
   check_foreign "${core_files[@]}"
   check_core_includes "${core_files[@]}"
@@ -61,4 +94,5 @@ if [ "$failures" -gt 0 ]; then
   exit 1
 fi
 echo "layering holds: ${#program_files[@]} program files (src/{$(IFS=,; echo "${program_folders[*]}")})" \
-  "and ${#core_files[@]} core files include no Qt, GStreamer, GLib or ALSA header"
+  "and ${#core_files[@]} core files include no Qt, GStreamer, GLib or ALSA header; the window," \
+  "the layer, its foundation, the composition root and D-Bus keep to their rooms"

@@ -2,8 +2,8 @@
 // form and its message loop, then the unit's finish.
 #include "app/Form1.h"
 #include "app/Mainform.h"
-#include "platform/core/Application.h"
-#include "platform/core/Runtime.h"
+#include "platform/controls/Application.h"
+#include "platform/runtime/Runtime.h"
 
 int main(int argc, char** argv) {
   platform::Runtime runtime(argc, argv);

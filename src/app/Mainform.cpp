@@ -1,7 +1,7 @@
 // Unit start-up and finish, and the state they fix.
 #include "app/Mainform.h"
 
-#include "platform/core/Application.h"
+#include "platform/controls/Application.h"
 #include "platform/core/Files.h"
 #include "platform/core/Services.h"
 #include "volume/VolumeRoutines.h"

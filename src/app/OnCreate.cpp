@@ -4,7 +4,7 @@
 #include <new>
 
 #include "app/Form1.h"
-#include "platform/core/Application.h"
+#include "platform/controls/Application.h"
 
 void TForm1::OnCreate(TObject*) {
   SetClientSize(Image1->width(), Image1->height());

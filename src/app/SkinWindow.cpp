@@ -2,7 +2,7 @@
 // minimise button.
 #include "app/Form1.h"
 #include "app/WindowRegion.h"
-#include "platform/core/Application.h"
+#include "platform/controls/Application.h"
 
 void TForm1::BuildWindowRegion() {
   const platform::Region region = ::BuildWindowRegion(

@@ -2,7 +2,7 @@
 // blank the entry so the session starts nothing.
 #include "app/Form1.h"
 #include "platform/autostart/Registry.h"
-#include "platform/core/Application.h"
+#include "platform/controls/Application.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // path, Edit2 the default entry, Memo1 the lines read, Memo2 the write buffer.
 #include "app/Form1.h"
 #include "app/Mainform.h"
-#include "platform/core/Application.h"
+#include "platform/controls/Application.h"
 #include "platform/core/Files.h"
 #include "schedule/ListFile.h"
 

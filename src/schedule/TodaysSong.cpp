@@ -2,7 +2,7 @@
 // and start playing it.
 #include "app/Form1.h"
 #include "app/Mainform.h"
-#include "platform/core/Application.h"
+#include "platform/controls/Application.h"
 #include "platform/core/Files.h"
 #include "platform/core/Services.h"
 #include "platform/media/SoundOutput.h"

@@ -1,6 +1,6 @@
 // Assigning play list entries to weekdays, and looking over the list.
 #include "app/Form1.h"
-#include "platform/core/Application.h"
+#include "platform/controls/Application.h"
 #include "schedule/ListFile.h"
 
 void TForm1::WeekIndicatorChange(TObject*) {

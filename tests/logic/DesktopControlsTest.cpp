@@ -4,6 +4,8 @@
 // event that changed it.
 #include <gtest/gtest.h>
 
+#include <QDialog>
+#include <QTimer>
 #include <string>
 #include <vector>
 
@@ -200,6 +202,35 @@ TEST_F(DesktopControlsTest, TheEndOfATrackAndALengthThatGrowsAreTold) {
   program_.Tick();
   ASSERT_FALSE(told_.empty());
   EXPECT_EQ(told_.back().length_ms, 7000);
+}
+
+// (Quit ends the program's loop; the real program's test sees it exit.)
+TEST_F(DesktopControlsTest, RaiseBringsTheWindowBack) {
+  Form().show();
+  Form().showMinimized();
+  program_.Settle();
+  ASSERT_TRUE(Form().isMinimized());
+  Remote().Raise();
+  program_.Settle();
+  EXPECT_FALSE(Form().isMinimized());
+  EXPECT_TRUE(Form().isVisible());
+}
+
+TEST_F(DesktopControlsTest, NothingIsDoneWhileABoxWaitsForTheUser) {
+  Load(files_);
+  QDialog box(&Form());
+  box.setModal(true);
+  DeviceMode during = DeviceMode::NotReady;
+  // While the box waits for the user, the desktop presses pause.
+  QTimer::singleShot(0, &box, [&] {
+    Remote().Pause();
+    during = Mode();
+    box.accept();
+  });
+  box.exec();
+  EXPECT_EQ(during, DeviceMode::Playing);
+  Remote().Pause();  // the box has gone
+  EXPECT_EQ(Mode(), DeviceMode::Paused);
 }
 
 }  // namespace

@@ -11,6 +11,8 @@
 #include <fstream>
 
 #include "app/Mainform.h"
+#include "platform/controls/EventLoopTimer.h"
+#include "platform/runtime/ProductionServices.h"
 
 namespace {
 

@@ -10,12 +10,12 @@
 #include <vector>
 
 #include "app/Form1.h"
-#include "platform/core/Application.h"
+#include "platform/controls/Application.h"
 #include "platform/core/Services.h"
 #include "platform/desktop/PlayerRemote.h"
-#include "platform/media/ScriptedDevice.h"
-#include "platform/mixer/ScriptedMixer.h"
 #include "support/ManualTimers.h"
+#include "support/ScriptedDevice.h"
+#include "support/ScriptedMixer.h"
 #include "support/TestFolder.h"
 
 struct Box {

@@ -1,7 +1,7 @@
 // The standard error box's text and title rules.
 #include <gtest/gtest.h>
 
-#include "platform/core/Application.h"
+#include "platform/controls/Application.h"
 #include "platform/core/Exception.h"
 
 namespace {

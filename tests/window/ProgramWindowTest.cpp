@@ -19,6 +19,7 @@
 #include "support/FileBytes.h"
 #include "support/ProgramFolder.h"
 #include "support/ProgramWindow.h"
+#include "support/SessionBus.h"
 #include "support/Shell.h"
 #include "support/TestMedia.h"
 
@@ -45,11 +46,15 @@ std::string Joined(const std::vector<std::string>& lines) {
 
 class ProgramWindowTest : public ::testing::Test {
  protected:
+  SessionBus bus_;
   void SetUp() override {
     if (!std::getenv("DISPLAY") || QGuiApplication::platformName() != "xcb")
       GTEST_SKIP() << "needs an X display (the test command starts Xvfb)";
   }
+  // On a session bus of the test's own, as every desktop log-on has one: a
+  // run without faults then has nothing to say.
   void Start(QProcess& program, const ProgramFolder& folder, const std::string& cwd) {
+    program.setProcessEnvironment(bus_.Environment());
     program.setWorkingDirectory(QString::fromStdString(cwd));
     program.setProgram(QString::fromStdString(folder.Program().string()));
     program.setStandardInputFile(QProcess::nullDevice());

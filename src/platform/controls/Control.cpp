@@ -7,7 +7,7 @@
 #include <QPalette>
 #include <QWidget>
 
-#include "platform/core/Application.h"
+#include "platform/controls/Application.h"
 #include "platform/core/QtText.h"
 
 namespace platform {

@@ -3,7 +3,7 @@
 
 #include <QMouseEvent>
 
-#include "platform/core/Application.h"
+#include "platform/controls/Application.h"
 #include "platform/core/QtText.h"
 
 namespace platform {

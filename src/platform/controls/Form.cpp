@@ -10,7 +10,7 @@
 #include <QSurfaceFormat>
 #include <QWindow>
 
-#include "platform/core/Application.h"
+#include "platform/controls/Application.h"
 
 namespace platform {
 

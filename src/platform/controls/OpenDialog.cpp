@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "platform/core/Application.h"
+#include "platform/controls/Application.h"
 #include "platform/core/Services.h"
 
 namespace platform {

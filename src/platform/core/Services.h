@@ -61,10 +61,8 @@ struct Services {
   std::function<void(PlayerRemote&)> publish_media_controls;
 };
 
-// The services in force. Starts with the production ones.
+// The services in force: the runtime puts the production ones in place at
+// start (runtime/ProductionServices.h); a test puts its own.
 Services& services();
-
-// The production services, for a test that wants to restore one of them.
-Services ProductionServices();
 
 }  // namespace platform

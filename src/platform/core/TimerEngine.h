@@ -21,7 +21,4 @@ class TimerEngine {
 using TimerFactory =
     std::function<std::unique_ptr<TimerEngine>(int interval_ms, std::function<void()> tick)>;
 
-// A precise timer on the event loop of the thread that makes it.
-std::unique_ptr<TimerEngine> NewEventLoopTimer(int interval_ms, std::function<void()> tick);
-
 }  // namespace platform

@@ -6,7 +6,7 @@
 #include <QTimer>
 #include <algorithm>
 
-#include "platform/core/Application.h"
+#include "platform/controls/Application.h"
 #include "platform/media/MediaPlayer.h"
 
 namespace platform {

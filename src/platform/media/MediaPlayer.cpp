@@ -8,8 +8,8 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "platform/controls/Application.h"
 #include "platform/controls/Controls.h"
-#include "platform/core/Application.h"
 #include "platform/core/Exception.h"
 #include "platform/core/Services.h"
 #include "platform/media/PlayerButtons.h"

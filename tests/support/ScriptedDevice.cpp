@@ -1,5 +1,5 @@
 // The scripted device and its clock.
-#include "platform/media/ScriptedDevice.h"
+#include "support/ScriptedDevice.h"
 
 #include <QCoreApplication>
 #include <QTimer>

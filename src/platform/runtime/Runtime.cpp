@@ -1,6 +1,6 @@
 // Start-up of the Qt application, refusing politely when no display exists
 // (Qt would otherwise abort with a core dump).
-#include "platform/core/Runtime.h"
+#include "platform/runtime/Runtime.h"
 
 #include <fontconfig/fontconfig.h>
 
@@ -11,6 +11,7 @@
 
 #include "platform/media/GstInit.h"
 #include "platform/mixer/AlsaMixer.h"
+#include "platform/runtime/ProductionServices.h"
 
 namespace platform {
 
@@ -33,6 +34,7 @@ bool DisplayReachable() {
 }  // namespace
 
 Runtime::Runtime(int& argc, char** argv) {
+  services() = ProductionServices();
   if (!DisplayReachable()) {
     std::fprintf(stderr,
                  "aubade: no display to show the window on (DISPLAY and WAYLAND_DISPLAY are "

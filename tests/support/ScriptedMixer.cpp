@@ -1,5 +1,5 @@
 // The scripted mixer: every answer comes from the shared state the test set up.
-#include "platform/mixer/ScriptedMixer.h"
+#include "support/ScriptedMixer.h"
 
 #include <utility>
 

@@ -1,5 +1,5 @@
 // The application object and the three levels of error catching it offers.
-#include "platform/core/Application.h"
+#include "platform/controls/Application.h"
 
 #include <QApplication>
 #include <QCoreApplication>

@@ -1,9 +1,9 @@
 // The program's timers: Qt timers on the event loop, precise to the
 // millisecond, since a play's end is found by the first tick after it.
+#include "platform/controls/EventLoopTimer.h"
+
 #include <QTimer>
 #include <utility>
-
-#include "platform/core/TimerEngine.h"
 
 namespace platform {
 

@@ -1,5 +1,7 @@
-// The class library's own start-up and finish: the Qt application for the
-// desktop, or a clear message when there is no desktop to show a window on.
+// The composition root: the production services put in force, the class
+// library's own start-up and finish (the Qt application for the desktop, or a
+// clear message when there is no desktop to show a window on), and the work
+// begun early on threads of its own.
 #pragma once
 
 #include <future>

@@ -1,0 +1,126 @@
+// The production services: the real program path, directory, date, boxes,
+// file dialog, media devices, mixer, autostart folder, timers and the
+// desktop's media controls.
+#include "platform/runtime/ProductionServices.h"
+
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QString>
+#include <cerrno>
+#include <chrono>
+#include <cstdlib>
+#include <ctime>
+#include <vector>
+
+#include "platform/controls/EventLoopTimer.h"
+#include "platform/controls/Form.h"
+#include "platform/core/Files.h"
+#include "platform/core/QtText.h"
+#include "platform/desktop/Mpris.h"
+#include "platform/media/MediaDevice.h"
+#include "platform/media/PlaybinDevice.h"
+#include "platform/mixer/AlsaMixer.h"
+#include "platform/mixer/Mixer.h"
+
+namespace platform {
+
+namespace {
+
+// The real path of the running program, whatever its length.
+std::string ProgramPath() {
+  std::vector<char> buffer(4096);
+  for (;;) {
+    const ssize_t n = ::readlink("/proc/self/exe", buffer.data(), buffer.size());
+    if (n < 0) return std::string();
+    if (static_cast<std::size_t>(n) < buffer.size()) return std::string(buffer.data(), n);
+    buffer.resize(buffer.size() * 2);
+  }
+}
+
+int TodayWeekday() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return local.tm_wday + 1;
+}
+
+void ShowBox(const MessageBoxRequest& request) {
+  QMessageBox box(request.icon == BoxIcon::Error ? QMessageBox::Critical : QMessageBox::NoIcon,
+                  TextFromBytes(request.caption), TextFromBytes(request.text), QMessageBox::Ok,
+                  request.owner);
+  box.exec();
+}
+
+// "*.*" shows every file, also those without a dot, as on the original desktop.
+QString QtPattern(const std::string& pattern) {
+  return pattern == "*.*" ? QStringLiteral("*") : TextFromBytes(pattern);
+}
+
+std::optional<std::vector<std::string>> PickFiles(const OpenFilesRequest& request) {
+  QFileDialog dialog(request.owner, TextFromBytes(request.title));
+  dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+  dialog.setFileMode(request.allow_multi_select ? QFileDialog::ExistingFiles
+                                                : QFileDialog::ExistingFile);
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  QStringList filters;
+  for (const auto& [shown, pattern] : request.filters)
+    filters << TextFromBytes(shown) + " (" + QtPattern(pattern) + ")";
+  dialog.setNameFilters(filters);
+  if (request.filter_index >= 1 && request.filter_index <= filters.size())
+    dialog.selectNameFilter(filters.at(request.filter_index - 1));
+  dialog.setDirectory(QDir::current());
+  if (!request.enable_sizing) dialog.setSizeGripEnabled(false);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  std::vector<std::string> picked;
+  for (const QString& file : dialog.selectedFiles())
+    picked.push_back(QFile::encodeName(file).toStdString());
+  return picked;
+}
+
+std::int64_t MonotonicMs() {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(
+             std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
+
+// A folder of the XDG base directories: the variable when it holds an
+// absolute path, else the default under the home folder.
+std::string BaseDir(const char* variable, const char* default_under_home) {
+  const char* set = std::getenv(variable);
+  if (set && *set == '/') return set;
+  const char* home = std::getenv("HOME");
+  return std::string(home ? home : "") + "/" + default_under_home;
+}
+
+std::string AutostartDir() {
+  return BaseDir("XDG_CONFIG_HOME", ".config") + "/autostart";
+}
+
+std::string UserDataDir() {
+  return BaseDir("XDG_DATA_HOME", ".local/share") + "/aubade";
+}
+
+}  // namespace
+
+Services ProductionServices() {
+  Services s;
+  s.program_path = ProgramPath;
+  s.current_dir = GetCurrentDir;
+  s.today_weekday = TodayWeekday;
+  s.message_box = ShowBox;
+  s.open_files = PickFiles;
+  s.new_media_device = NewPlaybinDevice;
+  s.open_mixer = OpenAlsaMixer;
+  s.autostart_dir = AutostartDir;
+  s.user_data_dir = UserDataDir;
+  s.monotonic_ms = MonotonicMs;
+  s.new_timer = NewEventLoopTimer;
+  s.publish_media_controls = PublishOnSessionBus;
+  return s;
+}
+
+}  // namespace platform

@@ -110,9 +110,10 @@ TEST_F(MediaControlsTest, PlayerctlSeesAndSteersThePlayer) {
   EXPECT_NE(StreamOf(first_.processId()).find("Corked: no"), std::string::npos);
 
   Ctl(me, "volume 0.6");
-  EXPECT_NE(Pactl({"get-sink-volume", "@DEFAULT_SINK@"}).value_or("").find(" 60%"),
-            std::string::npos)
-      << Pactl({"get-sink-volume", "@DEFAULT_SINK@"}).value_or("");
+  const auto sink_volume = [] { return Pactl({"get-sink-volume", "@DEFAULT_SINK@"}).value_or(""); };
+  EXPECT_TRUE(testmedia::RunEventsUntil(
+      [&] { return sink_volume().find(" 60%") != std::string::npos; }, 5000))
+      << sink_volume();
 
   const double before = std::stod(Ctl(me, "position"));
   Ctl(me, "position 5+");

@@ -206,6 +206,10 @@ void MprisPlayerAdaptor::SetLoopStatus(const QString& status) {
   if (status == QLatin1String("Playlist")) remote_.SetLooping(true);
 }
 
+void MprisPlayerAdaptor::SetRate(double rate) {
+  if (rate <= 0.0) remote_.Pause();
+}
+
 QVariantMap MprisPlayerAdaptor::Metadata() const {
   return MetadataOf(remote_.State());
 }

@@ -71,7 +71,7 @@ class MprisPlayerAdaptor : public QDBusAbstractAdaptor {
   QString LoopStatus() const;
   void SetLoopStatus(const QString& status);
   double Rate() const { return 1.0; }
-  void SetRate(double) {}  // one rate only
+  void SetRate(double rate);  // one rate only; a rate of 0 pauses
   bool Shuffle() const { return false; }
   void SetShuffle(bool) {}  // the list plays in its order
   QVariantMap Metadata() const;

@@ -57,8 +57,6 @@ class PlayerRemote : public QObject {
 
   RemoteState State() const;
   std::int64_t PositionMs() const;
-  // What was last told: the state before the changes not yet summarised.
-  const RemoteState& Told() const { return told_; }
 
   // The control's own buttons, each only when it has something to do: Play
   // starts or resumes, Pause pauses a play, Stop stops a play or a pause.

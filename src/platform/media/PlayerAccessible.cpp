@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <array>
 #include <cstddef>
+#include <mutex>
 
 #include "platform/media/MediaPlayer.h"
 #include "platform/media/PlayerButtons.h"
@@ -138,11 +139,8 @@ QAccessibleInterface* PlayerFactory(const QString& class_name, QObject* object) 
 }  // namespace
 
 void InstallPlayerAccessibility() {
-  static const bool installed = [] {
-    QAccessible::installFactory(PlayerFactory);
-    return true;
-  }();
-  static_cast<void>(installed);
+  static std::once_flag once;
+  std::call_once(once, [] { QAccessible::installFactory(PlayerFactory); });
 }
 
 }  // namespace platform

@@ -91,6 +91,7 @@ TForm1::TForm1() {
   move(layout::kForm.left, layout::kForm.top);
   SetClientSize(layout::kForm.width, layout::kForm.height);
   CreateControls();
+  NameControls();
   BindEvents();
   ConnectDesktopControls();
 }
@@ -193,6 +194,50 @@ void TForm1::CreateNotebook() {
   Memo4->setLineWrapMode(QPlainTextEdit::NoWrap);
   Memo4->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   Memo4->hide();
+}
+
+// Many controls show only a glyph or a word of the window's design, so each one
+// a user can reach gets a name that says what it does, and a description where
+// the name alone leaves its effect unsaid. The media player control names its
+// own three buttons.
+void TForm1::NameControls() {
+  struct AccessibleText {
+    QWidget* control;
+    const char* name;
+    const char* description;
+  };
+  const AccessibleText texts[] = {
+      {Button4, "Minimise", "Minimise the window to the task bar"},
+      {ListBox1, "Play list", "The loaded media files; a click opens one"},
+      {SpeedButton15, "Load media files", "Pick media files; the first plays at once"},
+      {MediaPlayer1, "Player", "Play, Pause and Stop"},
+      {SpeedButton11, "Loop the play list", "Play the list once through or in a loop"},
+      {Edit5, "Title", "The file playing"},
+      {TabbedNotebook1, "Pages", ""},
+      {SpeedButton4, "Load media files", "Pick media files; the first plays at once"},
+      {SpeedButton5, "Exit", "Close the program"},
+      {Button2, "Auto Start", "Start the program at each log-on"},
+      {Button3, "Cancel Auto", "No longer start the program at log-on"},
+      {WeekIndicator, "Weekday", "The weekday a double-clicked play list entry is assigned to"},
+      {Button8, "Look over the setup", "Show the weekday list"},
+      {Memo3, "Weekday list", "A double-click hides it"},
+      {SpeedButton6, "Show the usage text", ""},
+      {SpeedButton7, "Hide the usage text", ""},
+      {Memo4, "Usage", ""},
+      {SpeedButton1, "Main menu", "Show the File, Setup and Help pages"},
+      {SpeedButton2, "Music list", "Show the play list"},
+      {SpeedButton3, "Exit", "Close the program"},
+      {TrackBar1, "Position", "Where the file plays; a move seeks"},
+      {SpeedButton14, "Mute", "Mute the sound, or sound it again"},
+      {SpeedButton12, "Volume down", ""},
+      {ProgressBar1, "Volume", "The wave volume in percent"},
+      {SpeedButton13, "Volume up", ""},
+      {Edit10, "Motto", ""},
+  };
+  for (const AccessibleText& text : texts) {
+    text.control->setAccessibleName(QString::fromUtf8(text.name));
+    text.control->setAccessibleDescription(QString::fromUtf8(text.description));
+  }
 }
 
 void TForm1::BindEvents() {

@@ -155,6 +155,8 @@ class TForm1 : public platform::TForm {
   void CreateControls();
   void CreateNotebook();
   void CreateStrips();
+  // The names and descriptions a screen reader reads out for each control.
+  void NameControls();
   void BindEvents();
 
   // The player as the desktop's media controls see it; released before the

@@ -2,6 +2,7 @@
 // PlayerButtons).
 #include "platform/media/MediaPlayer.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -12,6 +13,7 @@
 #include "platform/controls/Controls.h"
 #include "platform/core/Exception.h"
 #include "platform/core/Services.h"
+#include "platform/media/PlayerAccessible.h"
 #include "platform/media/PlayerButtons.h"
 
 namespace platform {
@@ -21,6 +23,7 @@ const char* const kNoDevice = "No MCI device open";
 }  // namespace
 
 TMediaPlayer::TMediaPlayer(QWidget* parent) : QWidget(parent) {
+  InstallPlayerAccessibility();
   setFocusPolicy(Qt::StrongFocus);
   QWidget::setEnabled(false);
 }
@@ -314,10 +317,12 @@ void TMediaPlayer::keyPressEvent(QKeyEvent* event) {
   switch (event->key()) {
     case Qt::Key_Left:
       focused_button_ = std::max(0, focused_button_ - 1);
+      AnnounceFocusedButton();
       update();
       break;
     case Qt::Key_Right:
       focused_button_ = std::min(kPlayerButtonCount - 1, focused_button_ + 1);
+      AnnounceFocusedButton();
       update();
       break;
     case Qt::Key_Space:
@@ -326,6 +331,13 @@ void TMediaPlayer::keyPressEvent(QKeyEvent* event) {
     default:
       QWidget::keyPressEvent(event);
   }
+}
+
+void TMediaPlayer::AnnounceFocusedButton() {
+  if (!QAccessible::isActive()) return;
+  QAccessibleEvent event(this, QAccessible::Focus);
+  event.setChild(focused_button_);
+  QAccessible::updateAccessibility(&event);
 }
 
 void TMediaPlayer::paintEvent(QPaintEvent*) {

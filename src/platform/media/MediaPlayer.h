@@ -3,7 +3,8 @@
 // later through the event loop. Which command asks for a notice is decided
 // here, above the device, so every kind of device follows the same rules.
 // It shows three buttons, Play, Pause and Stop, in its own area (drawn by
-// PlayerButtons).
+// PlayerButtons), which assistive technology reads as three push buttons
+// (PlayerAccessible).
 #pragma once
 
 #include <QWidget>
@@ -72,6 +73,8 @@ class TMediaPlayer : public QWidget, public TObject {
   void RemoveListener(int number);
 
   bool ButtonEnabled(TMPBtnType button) const;
+  // The button the arrow keys moved the keyboard focus to: 0 Play, 1 Pause, 2 Stop.
+  int FocusedButton() const { return focused_button_; }
   // Runs a button's action as a mouse click on it does.
   void ClickButton(TMPBtnType button);
   // Runs a button's action as the space bar does: whatever its automatic state.
@@ -105,6 +108,8 @@ class TMediaPlayer : public QWidget, public TObject {
   void SetButtonStates(bool play, bool pause, bool stop);
   void SetStatesAfterOpen();
   int ButtonAt(int x) const;
+  // Tells assistive technology which button has the focus now.
+  void AnnounceFocusedButton();
   void Publish(PlayerChange change) const;
 
   std::unique_ptr<MediaDevice> device_;

@@ -10,13 +10,6 @@ namespace platform {
 
 namespace {
 
-// The cell of button `index` in `area`.
-QRect ButtonCell(const QRect& area, int index) {
-  const int x0 = area.left() + index * area.width() / kPlayerButtonCount;
-  const int x1 = area.left() + (index + 1) * area.width() / kPlayerButtonCount;
-  return QRect(x0, area.top(), x1 - x0, area.height());
-}
-
 void PaintCell(QPainter& painter, const QRect& cell, const QColor& face, bool pressed,
                bool focused) {
   painter.fillRect(cell, pressed ? face.darker(112) : face);
@@ -56,6 +49,12 @@ void PaintSymbol(QPainter& painter, int index, const QPointF& c, const QColor& d
 
 }  // namespace
 
+QRect PlayerButtonRect(const QRect& area, int index) {
+  const int x0 = area.left() + index * area.width() / kPlayerButtonCount;
+  const int x1 = area.left() + (index + 1) * area.width() / kPlayerButtonCount;
+  return QRect(x0, area.top(), x1 - x0, area.height());
+}
+
 int PlayerButtonAt(int width, int x) {
   const int index = x * kPlayerButtonCount / std::max(1, width);
   return std::clamp(index, 0, kPlayerButtonCount - 1);
@@ -65,7 +64,7 @@ void PaintPlayerButtons(QPainter& painter, const QRect& area, const PlayerButton
   painter.setRenderHint(QPainter::Antialiasing);
   const QColor face(0xD4, 0xD0, 0xC8);
   for (int i = 0; i < kPlayerButtonCount; ++i) {
-    const QRect cell = ButtonCell(area, i);
+    const QRect cell = PlayerButtonRect(area, i);
     const bool pressed = look.pressed == i;
     PaintCell(painter, cell, face, pressed, look.focused == i);
     const QPointF centre = QRectF(cell).center() + (pressed ? QPointF(1, 1) : QPointF(0, 0));

@@ -18,6 +18,9 @@ struct PlayerButtonsLook {
   int focused = -1;  // the button with the keyboard focus, or -1
 };
 
+// Where button `index` lies in `area`.
+QRect PlayerButtonRect(const QRect& area, int index);
+
 // The button under x in an area `width` wide (the nearest at the edges).
 int PlayerButtonAt(int width, int x);
 

@@ -6,6 +6,16 @@
 
 #include "support/Shell.h"
 
+bool StartProgram(QProcess& process, const std::string& program, const std::string& cwd,
+                  const QProcessEnvironment& environment) {
+  process.setProcessEnvironment(environment);
+  process.setWorkingDirectory(QString::fromStdString(cwd));
+  process.setProgram(QString::fromStdString(program));
+  process.setStandardInputFile(QProcess::nullDevice());
+  process.start();
+  return process.waitForStarted(5000);
+}
+
 std::string AwaitProgramWindow(QProcess& program) {
   using Clock = std::chrono::steady_clock;
   const auto deadline = Clock::now() + std::chrono::seconds(15);

@@ -2,7 +2,13 @@
 #pragma once
 
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <string>
+
+// Starts the program file `program` in `cwd` with `environment` and no
+// standard input; true once it runs.
+bool StartProgram(QProcess& process, const std::string& program, const std::string& cwd,
+                  const QProcessEnvironment& environment);
 
 // The id of the program's visible window, waited for up to 15 s; empty when
 // none appeared or the program ended first.

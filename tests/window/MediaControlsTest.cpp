@@ -52,12 +52,7 @@ class MediaControlsTest : public ::testing::Test {
     }
   }
   void Start(QProcess& program, const ProgramFolder& folder, const std::string& cwd) {
-    program.setProcessEnvironment(bus_.Environment());
-    program.setWorkingDirectory(QString::fromStdString(cwd));
-    program.setProgram(QString::fromStdString(folder.Program().string()));
-    program.setStandardInputFile(QProcess::nullDevice());
-    program.start();
-    ASSERT_TRUE(program.waitForStarted(5000));
+    ASSERT_TRUE(StartProgram(program, folder.Program().string(), cwd, bus_.Environment()));
   }
   // True once playerctl lists the player `name`.
   bool AwaitPlayer(const std::string& name) {
@@ -206,12 +201,7 @@ TEST_F(MediaControlsTest, WithoutASessionBusTheMorningRunIsAsBeforeWithOneWarnin
   ProgramFolder folder(AUBADE_BINARY, "aubade-mpris", 1500);
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   environment.remove("DBUS_SESSION_BUS_ADDRESS");
-  first_.setProcessEnvironment(environment);
-  first_.setWorkingDirectory("/");
-  first_.setProgram(QString::fromStdString(folder.Program().string()));
-  first_.setStandardInputFile(QProcess::nullDevice());
-  first_.start();
-  ASSERT_TRUE(first_.waitForStarted(5000));
+  ASSERT_TRUE(StartProgram(first_, folder.Program().string(), "/", environment));
   ASSERT_FALSE(AwaitProgramWindow(first_).empty());
   ASSERT_TRUE(first_.waitForFinished(15000)) << "did not close itself";
   EXPECT_EQ(first_.exitCode(), 0);

@@ -54,12 +54,7 @@ class ProgramWindowTest : public ::testing::Test {
   // On a session bus of the test's own, as every desktop log-on has one: a
   // run without faults then has nothing to say.
   void Start(QProcess& program, const ProgramFolder& folder, const std::string& cwd) {
-    program.setProcessEnvironment(bus_.Environment());
-    program.setWorkingDirectory(QString::fromStdString(cwd));
-    program.setProgram(QString::fromStdString(folder.Program().string()));
-    program.setStandardInputFile(QProcess::nullDevice());
-    program.start();
-    ASSERT_TRUE(program.waitForStarted(5000));
+    ASSERT_TRUE(StartProgram(program, folder.Program().string(), cwd, bus_.Environment()));
   }
 };
 

@@ -94,12 +94,8 @@ class ScreenReaderTest : public ::testing::Test {
   void Start(const ProgramFolder& folder) {
     QProcessEnvironment environment = bus_.Environment();
     environment.insert("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
-    program_.setProcessEnvironment(environment);
-    program_.setWorkingDirectory(QString::fromStdString(folder.Path().string()));
-    program_.setProgram(QString::fromStdString(folder.Program().string()));
-    program_.setStandardInputFile(QProcess::nullDevice());
-    program_.start();
-    ASSERT_TRUE(program_.waitForStarted(5000));
+    ASSERT_TRUE(
+        StartProgram(program_, folder.Program().string(), folder.Path().string(), environment));
   }
   std::string Walker(const std::string& arguments) {
     return bus_.Run(kPython + " " + kWalker + " " + std::to_string(program_.processId()) + " " +

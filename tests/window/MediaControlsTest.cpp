@@ -44,8 +44,11 @@ class MediaControlsTest : public ::testing::Test {
       GTEST_SKIP() << "needs an X display (the test command starts Xvfb)";
     if (ShellOutput("command -v playerctl").empty()) GTEST_SKIP() << "needs playerctl";
     ASSERT_TRUE(bus_.Started()) << "dbus-daemon did not start";
+    // The clicks move the display's one pointer; later tests find it where it was.
+    pointer_ = ShellOutput("xdotool getmouselocation | cut -d' ' -f1,2 | tr -d 'xy:'");
   }
   void TearDown() override {
+    if (!pointer_.empty()) ShellOutput("xdotool mousemove " + pointer_);
     for (QProcess* program : {&first_, &second_}) {
       program->kill();
       program->waitForFinished(5000);
@@ -73,6 +76,7 @@ class MediaControlsTest : public ::testing::Test {
   }
 
   SessionBus bus_;
+  std::string pointer_;  // where the pointer stood before the test
   QProcess first_;
   QProcess second_;
 };

@@ -240,17 +240,28 @@ class WestonWindowTest : public ::testing::Test {
     ShellOutput("DISPLAY=" + host_ + " xdotool " + command);
   }
 
-  // Captures the screen until the window shows its shape, or the time-out.
-  ShapeCheck AwaitShape(QPoint window) {
+  // Captures the screen until the window shows its shape where the display
+  // says it stands, or the time-out. A window that has just appeared may still
+  // be on its way to where weston places it, so where it stands is asked
+  // again each time; `where` ends as the place the shape was seen at.
+  ShapeCheck AwaitShape(QPoint* where) {
     ShapeCheck check;
     const auto deadline = Clock::now() + kSettleTimeout;
     do {
+      const std::optional<QPoint> now = WindowOnHost();
+      if (!now) {
+        check.first_fault = "the window has no place";
+        QThread::msleep(200);
+        continue;
+      }
+      *where = *now;
+      ParkPointer(*where);
       const QImage screen = Capture();
       if (screen.isNull()) {
         check.first_fault = "no screenshot";
         continue;
       }
-      check = CheckShape(screen, window, skin_);
+      check = CheckShape(screen, *where, skin_);
       if (check.cut_wrong == 0 && check.skin_wrong == 0) return check;
       QThread::msleep(200);
     } while (Clock::now() < deadline);
@@ -281,23 +292,21 @@ class WestonWindowTest : public ::testing::Test {
 };
 
 TEST_F(WestonWindowTest, CutPixelsShowTheDesktopAndADragOnBareSkinMovesTheWindow) {
-  const std::optional<QPoint> start = WindowOnHost();
-  ASSERT_TRUE(start.has_value());
-  ParkPointer(*start);
-  const ShapeCheck shape = AwaitShape(*start);
-  EXPECT_EQ(shape.cut_wrong, 0) << shape.first_fault;
-  EXPECT_EQ(shape.skin_wrong, 0) << shape.first_fault;
+  QPoint start;
+  const ShapeCheck shape = AwaitShape(&start);
+  ASSERT_EQ(shape.cut_wrong, 0) << shape.first_fault;
+  ASSERT_EQ(shape.skin_wrong, 0) << shape.first_fault;
 
   // Press on bare skin and move in small steps until weston has taken the
   // move over and the window follows.
-  QPoint pointer = *start + kBareSkin;
+  QPoint pointer = start + kBareSkin;
   Pointer("mousemove " + std::to_string(pointer.x()) + " " + std::to_string(pointer.y()) +
           " mousedown 1");
   std::optional<QPoint> following;
   for (int step = 0; step < 20 && !following; ++step) {
     pointer += QPoint(6, 4);
     Pointer("mousemove " + std::to_string(pointer.x()) + " " + std::to_string(pointer.y()));
-    following = AwaitMoveFrom(*start, std::chrono::milliseconds(500));
+    following = AwaitMoveFrom(start, std::chrono::milliseconds(500));
   }
   ASSERT_TRUE(following.has_value()) << "a drag on the bare skin did not move the window";
 
@@ -320,10 +329,11 @@ TEST_F(WestonWindowTest, CutPixelsShowTheDesktopAndADragOnBareSkinMovesTheWindow
   EXPECT_EQ(*end, expected) << "the window did not keep to the pointer";
 
   // Moved, it keeps its shape.
-  ParkPointer(*end);
-  const ShapeCheck moved = AwaitShape(*end);
+  QPoint moved_to = *end;
+  const ShapeCheck moved = AwaitShape(&moved_to);
   EXPECT_EQ(moved.cut_wrong, 0) << moved.first_fault;
   EXPECT_EQ(moved.skin_wrong, 0) << moved.first_fault;
+  EXPECT_EQ(moved_to, *end) << "the window moved on after the drag";
   EXPECT_EQ(program_.state(), QProcess::Running);
 }
 

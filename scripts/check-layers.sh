@@ -10,7 +10,9 @@
 #   - the platform layer includes no program header, its foundation
 #     (src/platform/core) only its own headers, and nothing but the process
 #     entry includes the composition root (src/platform/runtime);
-#   - D-Bus headers only in the desktop integration (src/platform/desktop).
+#   - GStreamer and GLib headers only in the engine (src/platform/media), ALSA
+#     headers only in the mixer (src/platform/mixer), D-Bus headers only in
+#     the desktop integration (src/platform/desktop).
 # Prints every offending include as file:line and fails when there is one.
 #
 #   scripts/check-layers.sh <source-dir> [core files...]
@@ -82,6 +84,9 @@ check_includes_under platform/core "$include\"platform/(controls|media|mixer|aut
   "the foundation includes only its own headers"
 check_includes_under "" "$include\"platform/runtime/" "only the process entry composes the program" \
   main.cpp platform/runtime
+check_includes_under "" "$include[<\"](gst/|glib|gio/|gobject/)" "GStreamer belongs to the engine" \
+  platform/media
+check_includes_under "" "$include[<\"]alsa/" "ALSA belongs to the mixer" platform/mixer
 check_includes_under "" "$include[<\"](QDBus|QtDBus)" "D-Bus belongs to the desktop integration" \
   platform/desktop
 if [ "${#core_files[@]}" -gt 0 ]; then
@@ -95,4 +100,4 @@ if [ "$failures" -gt 0 ]; then
 fi
 echo "layering holds: ${#program_files[@]} program files (src/{$(IFS=,; echo "${program_folders[*]}")})" \
   "and ${#core_files[@]} core files include no Qt, GStreamer, GLib or ALSA header; the window," \
-  "the layer, its foundation, the composition root and D-Bus keep to their rooms"
+  "the layer, its foundation, the composition root, GStreamer, ALSA and D-Bus keep to their rooms"

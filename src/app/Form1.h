@@ -9,7 +9,7 @@
 
 #include "platform/controls/Controls.h"
 #include "platform/controls/Form.h"
-#include "platform/media/MediaPlayer.h"
+#include "platform/controls/MediaPlayer.h"
 
 namespace platform {
 class PlayerRemote;

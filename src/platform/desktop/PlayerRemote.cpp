@@ -7,7 +7,7 @@
 #include <algorithm>
 
 #include "platform/controls/Application.h"
-#include "platform/media/MediaPlayer.h"
+#include "platform/controls/MediaPlayer.h"
 
 namespace platform {
 

@@ -2,7 +2,7 @@
 // control is one custom-drawn widget, so Qt finds no button in it by itself:
 // each cell is made an accessible child here, with its name, its state and a
 // press that runs it as a click does.
-#include "platform/media/PlayerAccessible.h"
+#include "platform/controls/PlayerAccessible.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -11,8 +11,8 @@
 #include <cstddef>
 #include <mutex>
 
-#include "platform/media/MediaPlayer.h"
-#include "platform/media/PlayerButtons.h"
+#include "platform/controls/MediaPlayer.h"
+#include "platform/controls/PlayerButtons.h"
 
 namespace platform {
 

@@ -1,5 +1,5 @@
 // Drawing the media player control's buttons.
-#include "platform/media/PlayerButtons.h"
+#include "platform/controls/PlayerButtons.h"
 
 #include <QColor>
 #include <QPainter>

@@ -1,6 +1,6 @@
 // The media player control's command rules, notices and buttons (drawn by
 // PlayerButtons).
-#include "platform/media/MediaPlayer.h"
+#include "platform/controls/MediaPlayer.h"
 
 #include <QAccessible>
 #include <QKeyEvent>
@@ -11,10 +11,10 @@
 
 #include "platform/controls/Application.h"
 #include "platform/controls/Controls.h"
+#include "platform/controls/PlayerAccessible.h"
+#include "platform/controls/PlayerButtons.h"
 #include "platform/core/Exception.h"
 #include "platform/core/Services.h"
-#include "platform/media/PlayerAccessible.h"
-#include "platform/media/PlayerButtons.h"
 
 namespace platform {
 

@@ -5,7 +5,6 @@
 #include "platform/controls/Application.h"
 #include "platform/core/Files.h"
 #include "platform/core/Services.h"
-#include "platform/media/SoundOutput.h"
 
 void TForm1::PlayTodaysSong() {
   const std::string list_path = ListFilePath();
@@ -29,7 +28,7 @@ void TForm1::PlayTodaysSong() {
   MediaPlayer1->SetFileName(Edit2->Text());
   // At log-on the sound server may still be starting: the song waits for it
   // rather than play unheard.
-  if (InStartupMode()) platform::AwaitSoundServerAtNextOpen();
+  if (InStartupMode()) MediaPlayer1->AwaitSoundServerAtNextOpen();
   MediaPlayer1->Open();
   MediaPlayer1->Play();
   ListBox1->Add(Edit2->Text());

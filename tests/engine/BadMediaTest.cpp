@@ -176,7 +176,7 @@ void OpenTrial(Trial& trial, const std::string& path) {
   QElapsedTimer clock;
   clock.start();
   try {
-    trial.device->Open(path, 0);
+    trial.device->Open(path, {});
   } catch (const EMCIDeviceError& error) {
     EXPECT_LT(clock.elapsed(), kOpenLimitMs);
     EXPECT_TRUE(Readable(error.Message())) << "text: [" << error.Message() << "]";
@@ -285,7 +285,7 @@ void ExpectASoundPlaysOn(const std::vector<MediaDevice*>& devices, const std::st
   std::size_t reached = 0;
   for (MediaDevice* device : devices) {
     device->on_play_end = [&reached](PlayEnd end) { reached += end == PlayEnd::Reached; };
-    ASSERT_NO_THROW(device->Open(path, 0));
+    ASSERT_NO_THROW(device->Open(path, {}));
     EXPECT_NEAR(device->LengthMs(), 200, 3);
   }
   for (MediaDevice* device : devices) EXPECT_TRUE(device->Play());
@@ -360,14 +360,14 @@ TEST(BadMediaUnreadable, FileWithoutReadPermissionIsRefused) {
   // Opened first under the process's own identity: the device then goes from
   // an open file to a refused one, and its sound output is found as usual.
   std::unique_ptr<MediaDevice> device = platform::NewPlaybinDevice();
-  ASSERT_NO_THROW(device->Open(readable, 0));
+  ASSERT_NO_THROW(device->Open(readable, {}));
   bool refused = false;
   {
     const testmedia::Watchdog watchdog("the unreadable file", kHangMs);
     const std::optional<FileIdentityOf> nobody =
         ::geteuid() == 0 ? std::make_optional<FileIdentityOf>(65534) : std::nullopt;
     try {
-      device->Open(locked, 0);
+      device->Open(locked, {});
     } catch (const EMCIDeviceError& error) {
       refused = true;
       EXPECT_TRUE(Readable(error.Message())) << error.Message();

@@ -43,7 +43,7 @@ TEST(EarlyStart, FilesOpenAsBeforeAfterAnEarlyStart) {
   const std::string song = folder.Folder() + "song.wav";
   testmedia::WriteWav(song, 700);
   auto device = platform::NewPlaybinDevice();
-  device->Open(song, 0);
+  device->Open(song, {});
   EXPECT_EQ(device->LengthMs(), 700);
   EXPECT_EQ(device->PositionMs(), 0);
   EXPECT_TRUE(device->Play());
@@ -62,10 +62,10 @@ TEST(EarlyStart, TheNextSinkIsTheOneTheLookLeftConnected) {
   platform::RefindAudioSink();
   if (std::strcmp(platform::ChooseAudioSink(), "pulsesink") != 0)
     GTEST_SKIP() << "no sound server (the test command starts one)";
-  const platform::GstElementRef connected = platform::NewAudioSink();
+  const platform::GstElementRef connected = platform::NewAudioSink(false);
   ASSERT_TRUE(connected);
   EXPECT_EQ(StateOf(connected), GST_STATE_READY);
-  const platform::GstElementRef fresh = platform::NewAudioSink();
+  const platform::GstElementRef fresh = platform::NewAudioSink(false);
   ASSERT_TRUE(fresh);
   EXPECT_EQ(StateOf(fresh), GST_STATE_NULL);
   gst_element_set_state(connected.get(), GST_STATE_NULL);

@@ -47,7 +47,7 @@ class MediaDiagnosticsTest : public ::testing::Test {
   std::string OpenBroken() {
     auto device = platform::NewPlaybinDevice();
     try {
-      device->Open(Broken(), 0);
+      device->Open(Broken(), {});
     } catch (const platform::EMCIDeviceError& error) {
       return error.Message();
     }

@@ -73,7 +73,7 @@ TEST(MissingEnginePart, TheOpensTextNamesWhatIsMissing) {
       ASSERT_TRUE(hidden.Any());
       const auto device = platform::NewPlaybinDevice();
       try {
-        device->Open(path, 0);
+        device->Open(path, {});
         ADD_FAILURE() << "opened without the part";
       } catch (const platform::EMCIDeviceError& error) {
         const std::string text = error.Message();
@@ -82,13 +82,13 @@ TEST(MissingEnginePart, TheOpensTextNamesWhatIsMissing) {
       }
     }
     const auto device = platform::NewPlaybinDevice();
-    EXPECT_NO_THROW(device->Open(path, 0)) << "with every part back";
+    EXPECT_NO_THROW(device->Open(path, {})) << "with every part back";
   }
   // Other failures keep the engine's own text.
   const std::string words = dir.filePath("words.mp3").toStdString();
   testmedia::WriteText(words);
   try {
-    platform::NewPlaybinDevice()->Open(words, 0);
+    platform::NewPlaybinDevice()->Open(words, {});
     ADD_FAILURE() << "opened a text";
   } catch (const platform::EMCIDeviceError& error) {
     EXPECT_EQ(error.Message(), "Could not determine type of stream.");

@@ -111,7 +111,7 @@ class PlaybackFaultTest : public ::testing::Test {
 
   // Opens and plays `path` until its position passes `ms`.
   void PlayPast(const std::string& path, std::int64_t ms) {
-    ASSERT_NO_THROW(device_->Open(path, 0));
+    ASSERT_NO_THROW(device_->Open(path, {}));
     ASSERT_TRUE(device_->Play());
     ASSERT_TRUE(
         testmedia::RunEventsUntil([&] { return device_->PositionMs() > ms; }, kStepTimeoutMs))
@@ -138,7 +138,7 @@ class PlaybackFaultTest : public ::testing::Test {
     const std::string next = Wav("next.wav", 300);
     ends_.clear();
     try {
-      device_->Open(next, 0);
+      device_->Open(next, {});
     } catch (const platform::EMCIDeviceError& error) {
       FAIL() << "the next file did not open: " << error.Message();
     }

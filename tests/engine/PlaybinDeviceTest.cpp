@@ -100,7 +100,7 @@ class PlaybinDeviceTest : public ::testing::Test {
 };
 
 TEST_F(PlaybinDeviceTest, OpenedWavStandsStoppedAtItsStartWithItsLength) {
-  device_->Open(Wav(1500), 0);
+  device_->Open(Wav(1500), {});
 
   EXPECT_NEAR(device_->LengthMs(), 1500, 3);
   EXPECT_EQ(device_->PositionMs(), 0);
@@ -111,7 +111,7 @@ TEST_F(PlaybinDeviceTest, OpenedWavStandsStoppedAtItsStartWithItsLength) {
 }
 
 TEST_F(PlaybinDeviceTest, PlayRunsToTheEndWhereThePositionIsTheLength) {
-  device_->Open(Wav(400), 0);
+  device_->Open(Wav(400), {});
   PlayToTheEnd();
   // The end stays put until something moves it.
   SpinEventLoop(100);
@@ -120,14 +120,14 @@ TEST_F(PlaybinDeviceTest, PlayRunsToTheEndWhereThePositionIsTheLength) {
 }
 
 TEST_F(PlaybinDeviceTest, PlayAtTheEndStartsOver) {
-  device_->Open(Wav(300), 0);
+  device_->Open(Wav(300), {});
   PlayToTheEnd();
   PlayToTheEnd();
   EXPECT_EQ(ends_, (std::vector<PlayEnd>{PlayEnd::Reached, PlayEnd::Reached}));
 }
 
 TEST_F(PlaybinDeviceTest, SeekLeavesTheDeviceStoppedThereAndPlayGoesOnFromThere) {
-  device_->Open(Wav(1500), 0);
+  device_->Open(Wav(1500), {});
   ASSERT_TRUE(device_->Seek(1200));
   EXPECT_EQ(device_->PositionMs(), 1200);
   EXPECT_EQ(device_->Mode(), DeviceMode::Stopped);
@@ -139,7 +139,7 @@ TEST_F(PlaybinDeviceTest, SeekLeavesTheDeviceStoppedThereAndPlayGoesOnFromThere)
 }
 
 TEST_F(PlaybinDeviceTest, SeekWhilePlayingStopsAndBeyondTheEndStopsAtTheEnd) {
-  device_->Open(Wav(1500), 0);
+  device_->Open(Wav(1500), {});
   ASSERT_TRUE(device_->Play());
   SpinEventLoop(100);
   ASSERT_TRUE(device_->Seek(500));
@@ -153,7 +153,7 @@ TEST_F(PlaybinDeviceTest, SeekWhilePlayingStopsAndBeyondTheEndStopsAtTheEnd) {
 }
 
 TEST_F(PlaybinDeviceTest, StopAndPauseKeepThePosition) {
-  device_->Open(Wav(1500), 0);
+  device_->Open(Wav(1500), {});
   ASSERT_TRUE(device_->Play());
   ASSERT_TRUE(WaitForPositionPast(100));
   ASSERT_TRUE(device_->Pause());
@@ -183,7 +183,7 @@ TEST_F(PlaybinDeviceTest, RelativePathIsAFileInTheWorkingFolder) {
   const QString previous = QDir::currentPath();
   ASSERT_TRUE(QDir::setCurrent(dir_.path()));
   try {
-    device_->Open("tone200.wav", 0);
+    device_->Open("tone200.wav", {});
   } catch (const EMCIDeviceError& error) {
     ADD_FAILURE() << error.Message();
   }
@@ -227,7 +227,7 @@ TEST_P(PlaybinDeviceBadFileTest, OpenFailsWithReadableTextAndLeavesTheDeviceClos
   bad.make(path);
 
   try {
-    device_->Open(path, 0);
+    device_->Open(path, {});
     FAIL() << "opened " << bad.name;
   } catch (const EMCIDeviceError& error) {
     EXPECT_FALSE(error.Message().empty());
@@ -239,7 +239,7 @@ TEST_P(PlaybinDeviceBadFileTest, OpenFailsWithReadableTextAndLeavesTheDeviceClos
   EXPECT_EQ(device_->Mode(), DeviceMode::NotReady);
 
   // The device is as good as new.
-  device_->Open(Wav(200), 0);
+  device_->Open(Wav(200), {});
   EXPECT_TRUE(device_->CanPlay());
 }
 
@@ -255,7 +255,7 @@ INSTANTIATE_TEST_SUITE_P(Files, PlaybinDeviceBadFileTest,
                          });
 
 TEST_F(PlaybinDeviceTest, NewsOfADestroyedDeviceIsDropped) {
-  device_->Open(Wav(100), 0);
+  device_->Open(Wav(100), {});
   ASSERT_TRUE(device_->Play());
   // The end is posted while the event loop is not running, then the device goes.
   QElapsedTimer clock;
@@ -270,7 +270,7 @@ TEST_F(PlaybinDeviceTest, NewsOfADestroyedDeviceIsDropped) {
 }
 
 TEST_F(PlaybinDeviceTest, EndHandlerMayDestroyTheDevice) {
-  device_->Open(Wav(100), 0);
+  device_->Open(Wav(100), {});
   bool ended = false;
   device_->on_play_end = [this, &ended](PlayEnd) {
     ended = true;
@@ -288,7 +288,7 @@ TEST_F(PlaybinDeviceTest, MidiPlaysThroughTheSoundFont) {
   if (!QFile::exists("/usr/share/sounds/sf2/FluidR3_GM.sf2")) GTEST_SKIP() << "no GM sound font";
   const std::string path = Path("tune.mid");
   testmedia::WriteMidi(path);
-  device_->Open(path, 0);
+  device_->Open(path, {});
   EXPECT_NEAR(device_->LengthMs(), testmedia::kMidiLengthMs, 100);
   EXPECT_FALSE(device_->HasVideo());
   PlayToTheEnd();
@@ -297,7 +297,7 @@ TEST_F(PlaybinDeviceTest, MidiPlaysThroughTheSoundFont) {
 TEST_F(PlaybinDeviceTest, Mp3WithoutLengthHeaderHasItsLengthOnceOpen) {
   const std::string path = Path("tune.mp3");
   if (!testmedia::WriteMp3(path)) GTEST_SKIP() << "gst-launch-1.0 could not make an MP3";
-  device_->Open(path, 0);
+  device_->Open(path, {});
   EXPECT_NEAR(device_->LengthMs(), testmedia::kMp3LengthMs, 100);
   PlayToTheEnd();
 }
@@ -307,21 +307,21 @@ TEST_F(PlaybinDeviceTest, VideoOpensAndPlaysInAWindow) {
   if (!testmedia::WriteVideo(path)) GTEST_SKIP() << "gst-launch-1.0 could not make a video";
   // A native window to play in exists only with a display Qt draws on.
   std::unique_ptr<QWidget> window;
-  std::uintptr_t window_id = 0;
+  platform::OpenOptions options;
   if (QGuiApplication::platformName() == "xcb") {
     window = std::make_unique<QWidget>();
     window->resize(160, 120);
     window->show();
-    window_id = window->winId();
+    options.video_window = window->winId();
   }
-  device_->Open(path, window_id);
+  device_->Open(path, options);
   EXPECT_TRUE(device_->HasVideo());
   EXPECT_NEAR(device_->LengthMs(), 1000, 40);
 
   ASSERT_TRUE(device_->Play());
   const bool has_x = std::getenv("DISPLAY") && *std::getenv("DISPLAY");
   // Only an X video sink has an overlay to move; without a display video goes nowhere.
-  EXPECT_EQ(device_->SetVideoWindow(window_id), has_x);
+  EXPECT_EQ(device_->SetVideoWindow(options.video_window), has_x);
   EXPECT_EQ(WaitForPlayEnd(), PlayEnd::Reached);
   EXPECT_EQ(device_->PositionMs(), device_->LengthMs());
 }

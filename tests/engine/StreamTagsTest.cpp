@@ -31,7 +31,7 @@ TEST(StreamTags, TheOpenFilesTagsAreRead) {
     const std::string path = (folder.Path() / file.name).string();
     ASSERT_TRUE(testmedia::WriteEncodedTone(path, file.encoder, 400)) << file.name;
     auto device = platform::NewPlaybinDevice();
-    device->Open(path, 0);
+    device->Open(path, {});
     const platform::MediaTags tags = device->Tags();
     EXPECT_EQ(tags.title, "Dawn") << file.name;
     EXPECT_EQ(tags.artist, "Larks") << file.name;
@@ -41,7 +41,7 @@ TEST(StreamTags, TheOpenFilesTagsAreRead) {
   const std::string bare = (folder.Path() / "bare.wav").string();
   testmedia::WriteWav(bare, 400);
   auto device = platform::NewPlaybinDevice();
-  device->Open(bare, 0);
+  device->Open(bare, {});
   EXPECT_EQ(device->Tags().title, "");
   EXPECT_EQ(device->Tags().artist, "");
 }

@@ -96,6 +96,25 @@ TEST(TodaysSong, TodaysLineIsPlayed) {
   EXPECT_EQ(form.Edit5->Text(), "Edit5");
 }
 
+// Only the log-on run's open of today's song may wait for a late sound
+// server; started by hand it never waits, and no later open waits either.
+TEST(TodaysSong, OnlyTheLogOnOpenMayWaitForTheSoundServer) {
+  for (const bool at_log_on : {false, true}) {
+    ProgramHarness program;
+    const std::string song = program.AddMedia("song.wav", 3000);
+    std::string list;
+    for (int i = 0; i < 7; ++i) list += song + "\r\n";
+    program.WriteFile("list.txt", list);
+    if (at_log_on) program.start_dir = "/";
+    program.Start();
+    const std::vector<std::string> waited =
+        at_log_on ? std::vector<std::string>{song} : std::vector<std::string>{};
+    EXPECT_EQ(program.media->awaited_server, waited) << "at log-on: " << at_log_on;
+    program.Form().MediaPlayer1->Open();  // the same file again, as a list click opens it
+    EXPECT_EQ(program.media->awaited_server, waited) << "at log-on: " << at_log_on;
+  }
+}
+
 TEST(TodaysSong, MissingEntriesAreLost) {
   struct Case {
     const char* name;

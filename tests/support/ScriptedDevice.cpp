@@ -24,15 +24,16 @@ ScriptedDevice::~ScriptedDevice() {
   live.erase(std::remove(live.begin(), live.end(), this), live.end());
 }
 
-void ScriptedDevice::Open(const std::string& path, std::uintptr_t video_window) {
+void ScriptedDevice::Open(const std::string& path, const OpenOptions& options) {
   media_->log.push_back("open " + path);
+  if (options.await_sound_server) media_->awaited_server.push_back(path);
   const auto found = media_->files.find(path);
   if (found == media_->files.end())
     throw EMCIDeviceError("The specified file cannot be played on the specified MCI device.");
   if (!found->second.open_error.empty()) throw EMCIDeviceError(found->second.open_error);
   file_ = found->second;
   path_ = path;
-  video_window_ = file_.has_video ? video_window : 0;
+  video_window_ = file_.has_video ? options.video_window : 0;
   mode_ = DeviceMode::Stopped;
   media_->live.push_back(this);
 }

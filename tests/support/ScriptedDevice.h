@@ -27,6 +27,8 @@ struct ScriptedMedia {
   };
   std::map<std::string, File> files;
   std::vector<std::string> log;  // "open <path>", "play", "stop", "seek <ms>", "close", ...
+  std::vector<std::string>
+      awaited_server;  // the paths of the opens that could wait for a sound server
   std::vector<ScriptedDevice*> live;
   std::int64_t clock_ms = 0;  // the time the clock has run, for the player's own watch
 
@@ -42,7 +44,7 @@ class ScriptedDevice : public MediaDevice {
   explicit ScriptedDevice(std::shared_ptr<ScriptedMedia> media);
   ~ScriptedDevice() override;
 
-  void Open(const std::string& path, std::uintptr_t video_window) override;
+  void Open(const std::string& path, const OpenOptions& options) override;
   bool CanPlay() const override { return true; }
   bool HasVideo() const override { return file_.has_video; }
   bool SetVideoWindow(std::uintptr_t video_window) override;

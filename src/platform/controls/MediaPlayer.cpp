@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cstddef>
+#include <utility>
 
 #include "platform/controls/Application.h"
 #include "platform/controls/Controls.h"
@@ -89,11 +90,13 @@ void TMediaPlayer::DevicePlayEnded(std::uint64_t generation, PlayEnd end) {
 void TMediaPlayer::Open() {
   if (device_) Close();
   const bool notify = TakeNotifyFlag(false);
+  OpenOptions options;
+  options.await_sound_server = std::exchange(await_sound_server_, false);
   auto device = services().new_media_device();
   if (!device) throw EMCIDeviceError(kUnknownErrorText);
-  const std::uintptr_t window = display_ ? display_->NativeWindow() : 0;
+  options.video_window = display_ ? display_->NativeWindow() : 0;
   try {
-    device->Open(file_name_, window);
+    device->Open(file_name_, options);
   } catch (const Exception&) {
     throw;
   } catch (const std::exception& error) {

@@ -48,6 +48,9 @@ class TMediaPlayer : public QWidget, public TObject {
   // Closes an open device first, then opens FileName, stopped at its start.
   // Throws EMCIDeviceError with the engine's text; then no device is open.
   void Open();
+  // Lets the next Open, and only that one, wait for a sound server that is
+  // installed but not up yet (see OpenOptions); that Open clears it.
+  void AwaitSoundServerAtNextOpen() { await_sound_server_ = true; }
   void Close();
   void Play();
   void Stop();
@@ -116,6 +119,7 @@ class TMediaPlayer : public QWidget, public TObject {
   std::uint64_t generation_ = 0;  // counts opens; a late end of an older device is dropped
   bool can_play_ = false;
   std::string file_name_;
+  bool await_sound_server_ = false;  // for the next open only
   TPanel* display_ = nullptr;
   int time_format_ = 0;
   bool notify_value_ = false;

@@ -14,7 +14,7 @@
 #include <string>
 
 #include "platform/core/Logging.h"
-#include "platform/media/SoundOutput.h"
+#include "platform/media/SoundServerWait.h"
 
 namespace platform {
 
@@ -104,11 +104,6 @@ GstElementRef NewSink(const char* factory) {
 namespace {
 
 constexpr const char* kCardSink = "alsasink";
-// How long the first open at log-on waits for a sound server that is
-// installed but not up yet, and how often it looks.
-constexpr int kServerWaitMs = 30'000;
-constexpr int kServerLookIntervalMs = 250;
-constexpr const char* kServerWaitVariable = "AUBADE_SOUND_SERVER_WAIT_MS";
 
 // The early probe's server sink, left connected at READY for the first open
 // to play into, which spares that open a second connection to the server.
@@ -120,7 +115,6 @@ struct ReadyServerSink {
 
 std::mutex audio_mutex;
 const char* audio_factory = nullptr;  // the output found last, once looked for
-bool await_server = false;            // the next look may wait for a late server
 ReadyServerSink ready_server_sink;    // guarded by audio_mutex
 
 // Leaves a connected server sink for the next open, in place of any older one.
@@ -149,56 +143,13 @@ const char* FindAudioOutput(GstElementRef* kept = nullptr) {
   return found;
 }
 
-// A sound server is expected on this machine when one is installed: then the
-// card must not be taken directly, or the server could not have it later.
-bool SoundServerInstalled() {
-  for (const char* program : {"pipewire-pulse", "pulseaudio"}) {
-    const GCharsRef found(g_find_program_in_path(program));
-    if (found) return true;
-  }
-  return false;
-}
-
-int ServerWaitMs() {
-  const char* text = std::getenv(kServerWaitVariable);
-  if (!text || !*text) return kServerWaitMs;
-  char* end = nullptr;
-  const long ms = std::strtol(text, &end, 10);
-  return *end == '\0' && ms >= 0 && ms <= 10L * kServerWaitMs ? static_cast<int>(ms)
-                                                              : kServerWaitMs;
-}
-
-// Looks for the sound server until it answers or the bound has passed; true
-// once it answers, its sink then left connected for the open.
-bool WaitForSoundServer() {
-  if (!SoundServerInstalled()) {
-    qCDebug(MediaLog, "no sound server installed: no wait for one");
-    return false;
-  }
-  const int bound_ms = ServerWaitMs();
-  const gint64 started_us = g_get_monotonic_time();
-  const gint64 deadline = started_us + gint64{bound_ms} * 1000;
-  GstElementRef answered;
-  while (!(answered = OpenedAtReady(kServerSink)) && g_get_monotonic_time() < deadline)
-    g_usleep(gulong{kServerLookIntervalMs} * 1000);
-  const auto waited_ms = static_cast<long long>((g_get_monotonic_time() - started_us) / 1000);
-  if (!answered) {
-    qCWarning(MediaLog, "waited %lld ms of at most %d for the sound server: none answered",
-              waited_ms, bound_ms);
-    return false;
-  }
-  qCDebug(MediaLog, "waited %lld ms of at most %d for the sound server: it answers", waited_ms,
-          bound_ms);
+// Waits for a late sound server; true once it answers, its sink then left
+// connected for the open.
+bool AwaitSoundServer() {
+  GstElementRef answered = WaitForSoundServer([] { return OpenedAtReady(kServerSink); });
+  if (!answered) return false;
   KeepReadyServerSink(std::move(answered));
   return true;
-}
-
-// Takes the one-time permission to wait, if it was given.
-bool TakeServerWait() {
-  const std::lock_guard<std::mutex> lock(audio_mutex);
-  const bool wait = await_server;
-  await_server = false;
-  return wait;
 }
 
 void Remember(const char* factory) {
@@ -209,14 +160,13 @@ void Remember(const char* factory) {
 // The output for an open: the sound server once found is kept; anything less
 // is looked for again, so that a server that came up since is used and the
 // silent sink never sticks while a real output exists.
-const char* AudioOutputForOpen() {
-  const bool may_wait = TakeServerWait();  // this open's alone, used or not
+const char* AudioOutputForOpen(bool await_sound_server) {
   {
     const std::lock_guard<std::mutex> lock(audio_mutex);
     if (IsServer(audio_factory)) return audio_factory;
   }
   // A server that answered the wait need not be looked for a second time.
-  const char* found = may_wait && WaitForSoundServer() ? kServerSink : FindAudioOutput();
+  const char* found = await_sound_server && AwaitSoundServer() ? kServerSink : FindAudioOutput();
   Remember(found);
   return found;
 }
@@ -235,11 +185,6 @@ const char* ChooseAudioSink() {
   return audio_factory;
 }
 
-void AwaitSoundServerAtNextOpen() {
-  const std::lock_guard<std::mutex> lock(audio_mutex);
-  await_server = true;
-}
-
 bool RefindAudioSink() {
   GstElementRef stale = TakeReadyServerSink();  // its server may be the one that went
   Close(stale);
@@ -252,8 +197,8 @@ bool RefindAudioSink() {
   return changed;
 }
 
-GstElementRef NewAudioSink() {
-  const char* factory = AudioOutputForOpen();
+GstElementRef NewAudioSink(bool await_sound_server) {
+  const char* factory = AudioOutputForOpen(await_sound_server);
   if (IsServer(factory)) {
     if (GstElementRef ready = TakeReadyServerSink()) return ready;
   }

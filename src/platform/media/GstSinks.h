@@ -10,7 +10,9 @@ namespace platform {
 // alsasink when the sound card opens, else a fakesink that still keeps time so
 // that playback lasts as long and ends with EOS. The sound server, once found,
 // is kept; the card or the silent sink is looked for again at every open.
-GstElementRef NewAudioSink();
+// With `await_sound_server`, an open that finds no server while one is
+// installed waits for it first (see OpenOptions).
+GstElementRef NewAudioSink(bool await_sound_server);
 
 // Finds the audio output anew, for the sinks made from now on: the one found
 // before may have gone since (a sound server that stopped). True when another

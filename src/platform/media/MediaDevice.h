@@ -33,14 +33,23 @@ enum class PlayEnd { Reached, Failed };
 // gives the sound to a call) or to go on (the call is over).
 enum class PlayRequest { Pause, Resume };
 
+// What an open asks of the device beside its file.
+struct OpenOptions {
+  // A native window id to show video in, or 0 for a window of the device's own.
+  std::uintptr_t video_window = 0;
+  // At log-on the sound server often starts alongside the program: an open
+  // that finds none while one is installed may wait for it, up to 30 s (or
+  // AUBADE_SOUND_SERVER_WAIT_MS), rather than play unheard on a stand-in.
+  bool await_sound_server = false;
+};
+
 class MediaDevice {
  public:
   virtual ~MediaDevice() = default;
 
   // Opens the file and returns when it stands ready and stopped at its start.
-  // `video_window` is a native window id to show video in, or 0 for a window of
-  // the device's own. Throws EMCIDeviceError with a readable text on failure.
-  virtual void Open(const std::string& path, std::uintptr_t video_window) = 0;
+  // Throws EMCIDeviceError with a readable text on failure.
+  virtual void Open(const std::string& path, const OpenOptions& options) = 0;
 
   virtual bool CanPlay() const = 0;
   virtual bool HasVideo() const = 0;

@@ -227,7 +227,7 @@ class PlaybinDevice final : public MediaDevice {
  public:
   ~PlaybinDevice() override { Close(); }
 
-  void Open(const std::string& path, std::uintptr_t video_window) override;
+  void Open(const std::string& path, const OpenOptions& options) override;
   bool CanPlay() const override { return pipeline_ != nullptr && !failed_; }
   bool HasVideo() const override { return pipeline_ != nullptr && has_video_; }
   bool SetVideoWindow(std::uintptr_t video_window) override;
@@ -261,9 +261,10 @@ class PlaybinDevice final : public MediaDevice {
   std::string MissingPartsText();
 
   void Close();
-  std::unique_ptr<PlaybinPipeline> PrerolledWithSecondChance(const std::string& uri);
-  std::unique_ptr<PlaybinPipeline> Prerolled(const std::string& uri);
-  void Configure(GstElement* playbin, const std::string& uri);
+  std::unique_ptr<PlaybinPipeline> PrerolledWithSecondChance(const std::string& uri,
+                                                             bool await_sound_server);
+  std::unique_ptr<PlaybinPipeline> Prerolled(const std::string& uri, bool await_sound_server);
+  void Configure(GstElement* playbin, const std::string& uri, bool await_sound_server);
   LengthReading ReadLength(int tries) const;
   void LearnLength();
   void FollowPositionPastLength();
@@ -437,17 +438,17 @@ void PlaybinDevice::EndPlay(PlayEnd end) {
   }
 }
 
-void PlaybinDevice::Open(const std::string& path, std::uintptr_t video_window) {
+void PlaybinDevice::Open(const std::string& path, const OpenOptions& options) {
   Close();
   EnsureGstInit();
   RequireRegularFileIfPresent(path);
   const std::string uri = FileUri(path);
 
-  window_ = video_window;
+  window_ = options.video_window;
   const gint64 started_us = g_get_monotonic_time();
   std::unique_ptr<PlaybinPipeline> pipeline;
   try {
-    pipeline = PrerolledWithSecondChance(uri);
+    pipeline = PrerolledWithSecondChance(uri, options.await_sound_server);
   } catch (const EMCIDeviceError& error) {
     qCWarning(MediaLog, "could not open %s after %lld ms: %s", uri.c_str(),
               static_cast<long long>(MsSince(started_us)), error.what());
@@ -470,20 +471,23 @@ void PlaybinDevice::Open(const std::string& path, std::uintptr_t video_window) {
 }
 
 // The sound output found earlier may have gone since (a sound server that
-// stopped): with another one found, the file has a second chance.
-std::unique_ptr<PlaybinPipeline> PlaybinDevice::PrerolledWithSecondChance(const std::string& uri) {
+// stopped): with another one found, the file has a second chance. A wait for
+// the sound server is the first try's alone.
+std::unique_ptr<PlaybinPipeline> PlaybinDevice::PrerolledWithSecondChance(const std::string& uri,
+                                                                          bool await_sound_server) {
   try {
-    return Prerolled(uri);
+    return Prerolled(uri, await_sound_server);
   } catch (const EMCIDeviceError&) {
     if (!RefindAudioSink()) throw;
     qCDebug(MediaLog, "another audio output was found: trying again");
-    return Prerolled(uri);
+    return Prerolled(uri, false);
   }
 }
 
 // A new pipeline for `uri`, prerolled; throws with the engine's text, and the
 // failed pipeline goes to NULL and is released. News of an earlier try is stale.
-std::unique_ptr<PlaybinPipeline> PlaybinDevice::Prerolled(const std::string& uri) {
+std::unique_ptr<PlaybinPipeline> PlaybinDevice::Prerolled(const std::string& uri,
+                                                          bool await_sound_server) {
   ++epoch_;
   eos_ = false;
   {
@@ -491,13 +495,14 @@ std::unique_ptr<PlaybinPipeline> PlaybinDevice::Prerolled(const std::string& uri
     missing_parts_.clear();
   }
   auto pipeline = std::make_unique<PlaybinPipeline>(&PlaybinDevice::OnSyncMessage, this);
-  Configure(pipeline->Element(), uri);
+  Configure(pipeline->Element(), uri, await_sound_server);
   Preroll(*pipeline);
   return pipeline;
 }
 
-void PlaybinDevice::Configure(GstElement* playbin, const std::string& uri) {
-  const GstElementRef audio = NewAudioSink();
+void PlaybinDevice::Configure(GstElement* playbin, const std::string& uri,
+                              bool await_sound_server) {
+  const GstElementRef audio = NewAudioSink(await_sound_server);
   const GstElementRef video = NewVideoSink();
   guint flags = 0;
   g_object_get(playbin, "flags", &flags, nullptr);

@@ -1,10 +1,10 @@
 // The panel control on a Qt frame: its bevel, caption and native window.
 #include "platform/controls/Panel.h"
 
-#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "platform/core/Display.h"
 #include "platform/core/QtText.h"
 
 namespace platform {
@@ -23,7 +23,7 @@ void TPanel::SetBevel(TBevel bevel) {
 
 std::uintptr_t TPanel::NativeWindow() {
   // Only an X11 window can take a video sink's picture.
-  if (QGuiApplication::platformName() != QLatin1String("xcb")) return 0;
+  if (!CurrentDisplay().window_on_x11) return 0;
   setAttribute(Qt::WA_NativeWindow);
   return static_cast<std::uintptr_t>(winId());
 }

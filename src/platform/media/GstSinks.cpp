@@ -8,11 +8,11 @@
 // autovideosink handed to playbin up front would be probed on every open.)
 #include "platform/media/GstSinks.h"
 
-#include <cstdlib>
 #include <cstring>
 #include <mutex>
 #include <string>
 
+#include "platform/core/Display.h"
 #include "platform/core/Logging.h"
 #include "platform/media/SoundServerWait.h"
 
@@ -81,11 +81,6 @@ void KeepAutoVideoSinkOnX() {
       gst_plugin_feature_set_rank(feature, GST_RANK_NONE);
     }
   }
-}
-
-bool HasXDisplay() {
-  const char* display = std::getenv("DISPLAY");
-  return display && *display;
 }
 
 // A fakesink that renders against the clock like a real output would.
@@ -206,7 +201,7 @@ GstElementRef NewAudioSink(bool await_sound_server) {
 }
 
 GstElementRef NewVideoSink() {
-  if (!HasXDisplay()) return NewSilentSink();
+  if (!CurrentDisplay().x_display) return NewSilentSink();
   static std::once_flag ranks_set;
   std::call_once(ranks_set, KeepAutoVideoSinkOnX);
   return {};  // playbin makes an autovideosink when, and only when, there is video

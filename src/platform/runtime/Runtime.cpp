@@ -7,44 +7,29 @@
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 
+#include "platform/core/Display.h"
 #include "platform/media/GstInit.h"
 #include "platform/mixer/AlsaMixer.h"
 #include "platform/runtime/ProductionServices.h"
 
 namespace platform {
 
-namespace {
-
-bool IsSetInEnvironment(const char* name) {
-  const char* value = std::getenv(name);
-  return value && *value;
-}
-
-// Qt's X11 and Wayland platforms need a display; others (offscreen, vnc) do not.
-bool DisplayReachable() {
-  const char* platform = std::getenv("QT_QPA_PLATFORM");
-  if (platform && *platform && std::strncmp(platform, "xcb", 3) != 0 &&
-      std::strncmp(platform, "wayland", 7) != 0)
-    return true;
-  return IsSetInEnvironment("DISPLAY") || IsSetInEnvironment("WAYLAND_DISPLAY");
-}
-
-}  // namespace
+namespace {}  // namespace
 
 Runtime::Runtime(int& argc, char** argv) {
   services() = ProductionServices();
-  if (!DisplayReachable()) {
+  const Display display = CurrentDisplay();
+  if (!display.reachable) {
     std::fprintf(stderr,
                  "aubade: no display to show the window on (DISPLAY and WAYLAND_DISPLAY are "
                  "unset); start it from a desktop session or under Xvfb.\n");
     return;
   }
   // Video is shown in a panel's X11 window, so on a Wayland desktop the
-  // program runs through XWayland.
-  if (IsSetInEnvironment("DISPLAY") && !IsSetInEnvironment("QT_QPA_PLATFORM"))
-    setenv("QT_QPA_PLATFORM", "xcb", 1);
+  // program runs through XWayland; a platform chosen by the user stays.
+  const char* chosen = std::getenv("QT_QPA_PLATFORM");
+  if (display.window_on_x11 && !(chosen && *chosen)) setenv("QT_QPA_PLATFORM", "xcb", 1);
   StartSoundEarly();
   fonts_ready_ = std::async(std::launch::async, WarmFonts);
   app_ = std::make_unique<QApplication>(argc, argv);

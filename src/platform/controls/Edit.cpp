@@ -10,13 +10,16 @@ namespace platform {
 
 TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {
   setMouseTracking(true);
-  connect(this, &QLineEdit::textEdited, this,
-          [this](const QString& text) { text_ = BytesFromText(text); });
+}
+
+std::string TEdit::Text() const {
+  const QString shown = text();
+  return TextFromBytes(set_bytes_) == shown ? set_bytes_ : BytesFromText(shown);
 }
 
 void TEdit::SetText(const std::string& text) {
-  if (text == text_) return;
-  text_ = text;
+  if (text == Text()) return;
+  set_bytes_ = text;
   setText(TextFromBytes(text));
   setCursorPosition(0);
 }

@@ -1,4 +1,4 @@
-// An edit: a one-line text field that keeps its text as bytes.
+// An edit: a one-line text field whose text the program reads as bytes.
 #pragma once
 
 #include <QLineEdit>
@@ -9,12 +9,16 @@
 
 namespace platform {
 
-// A one-line text field; its text is written only when it differs.
+// A one-line text field. Qt's text is the one source of what it holds, set
+// through SetText or Qt's own setText, or typed; the bytes last set are kept
+// beside it only so that text which is not UTF-8 (a file name) reads back as
+// it was set while the field still shows it.
 class TEdit : public QLineEdit, public TObject {
   Q_OBJECT
  public:
   explicit TEdit(QWidget* parent);
-  const std::string& Text() const { return text_; }
+  std::string Text() const;
+  // Writes the text only when it differs, so the cursor stays where it is.
   void SetText(const std::string& text);
   void SetFlat(bool flat);
   std::function<void(TObject* sender, int x, int y)> OnMouseMove;
@@ -23,7 +27,7 @@ class TEdit : public QLineEdit, public TObject {
   void mouseMoveEvent(QMouseEvent* event) override;
 
  private:
-  std::string text_;
+  std::string set_bytes_;
 };
 
 }  // namespace platform

@@ -302,6 +302,22 @@ TEST_F(PlaybinDeviceTest, Mp3WithoutLengthHeaderHasItsLengthOnceOpen) {
   PlayToTheEnd();
 }
 
+// A length header (Xing's) states the length: exact from the open, so a seek
+// to it is the end at once, and a play from the start ends there too.
+TEST_F(PlaybinDeviceTest, Mp3WithLengthHeaderHasItsExactLengthOnceOpen) {
+  const std::string path = Path("stated.mp3");
+  if (!testmedia::WriteEncodedTone(path, "lamemp3enc target=bitrate bitrate=64 cbr=true ! xingmux",
+                                   testmedia::kMp3LengthMs))
+    GTEST_SKIP() << "gst-launch-1.0 could not make an MP3 with a length header";
+  device_->Open(path, 0);
+  const std::int64_t length = device_->LengthMs();
+  EXPECT_NEAR(length, testmedia::kMp3LengthMs, 100);
+  ASSERT_TRUE(device_->Seek(length));
+  EXPECT_EQ(device_->PositionMs(), device_->LengthMs());
+  PlayToTheEnd();
+  EXPECT_EQ(device_->LengthMs(), length);
+}
+
 TEST_F(PlaybinDeviceTest, VideoOpensAndPlaysInAWindow) {
   const std::string path = Path("clip.avi");
   if (!testmedia::WriteVideo(path)) GTEST_SKIP() << "gst-launch-1.0 could not make a video";

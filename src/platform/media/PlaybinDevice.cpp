@@ -25,6 +25,7 @@
 #include "platform/media/GstInit.h"
 #include "platform/media/GstRefs.h"
 #include "platform/media/GstSinks.h"
+#include "platform/media/LengthPolicy.h"
 #include "platform/media/PlaybinPipeline.h"
 #include "platform/media/StreamTags.h"
 
@@ -101,11 +102,6 @@ std::int64_t NsToMs(gint64 ns) {
 std::int64_t MsSince(gint64 started_us) {
   return (g_get_monotonic_time() - started_us) / 1000;
 }
-
-struct LengthReading {
-  std::int64_t ms = -1;
-  bool exact = false;  // stated by the stream, not reckoned from its bitrate
-};
 
 // Waits until the pipeline reports ASYNC_DONE or an ERROR. Returns empty on
 // success, else the engine's text.
@@ -266,8 +262,9 @@ class PlaybinDevice final : public MediaDevice {
   std::unique_ptr<PlaybinPipeline> Prerolled(const std::string& uri, bool await_sound_server);
   void Configure(GstElement* playbin, const std::string& uri, bool await_sound_server);
   LengthReading ReadLength(int tries) const;
-  void LearnLength();
-  void FollowPositionPastLength();
+  LengthPolicy::LengthSource LengthReader() const;
+  std::int64_t EnginePositionMs() const;
+  void PassOnDurationNews();
   std::int64_t EndLengthMs();
   bool AtEnd() const { return at_end_ || eos_.load(); }
   bool SeekTo(std::int64_t position_ms);
@@ -290,12 +287,8 @@ class PlaybinDevice final : public MediaDevice {
   bool play_active_ = false;  // a play runs (or is paused) and has not ended
   bool at_end_ = false;       // at the end without an EOS (a seek there, or a failure)
   bool failed_ = false;       // the engine reported an error while playing
-  // The length as far as the engine knows it: exact when the stream states
-  // it, else an estimate that follows what playing learns, until the end.
-  std::int64_t length_ms_ = -1;
-  bool length_exact_ = false;
-  std::int64_t end_length_ms_ = -1;  // fixed once the end is reached
-  std::int64_t last_position_ms_ = 0;
+  // The length and the position as the engine's readings make them.
+  LengthPolicy length_;
 
   // Declared last so that it is released first, while everything its sync
   // handler touches still exists.
@@ -462,12 +455,11 @@ void PlaybinDevice::Open(const std::string& path, const OpenOptions& options) {
   g_object_get(pipeline_->Element(), "n-video", &videos, nullptr);
   has_video_ = videos > 0;
   const LengthReading length = ReadLength(kLengthTries);
-  length_ms_ = length.ms;
-  length_exact_ = length.exact;
+  length_.Open(length);
   mode_ = DeviceMode::Stopped;
   qCDebug(MediaLog, "opened %s in %lld ms: length %lld ms (%s)%s", uri.c_str(),
-          static_cast<long long>(MsSince(started_us)), static_cast<long long>(length_ms_),
-          length_exact_ ? "exact" : "estimated", has_video_ ? ", with video" : "");
+          static_cast<long long>(MsSince(started_us)), static_cast<long long>(length.ms),
+          length.exact ? "exact" : "estimated", has_video_ ? ", with video" : "");
 }
 
 // The sound output found earlier may have gone since (a sound server that
@@ -520,10 +512,7 @@ void PlaybinDevice::Close() {
   failed_ = false;
   eos_ = false;
   duration_changed_ = false;
-  length_ms_ = -1;
-  length_exact_ = false;
-  end_length_ms_ = -1;
-  last_position_ms_ = 0;
+  length_.Reset();
 }
 
 // The pipeline's duration where it knows one, else the parser's estimate from
@@ -544,47 +533,29 @@ LengthReading PlaybinDevice::ReadLength(int tries) const {
   }
 }
 
-// An estimated length is asked again when the engine says it changed, and
-// never left below what has already played.
-void PlaybinDevice::LearnLength() {
-  if (length_exact_ && length_ms_ >= 0) return;
-  if (length_ms_ < 0 || duration_changed_.exchange(false)) {
-    const LengthReading length = ReadLength(1);
-    // Learnt while playing, a duration is the parser's reckoning: still an estimate.
-    if (length.ms >= 0) length_ms_ = std::max(length.ms, last_position_ms_ + 1);
-  }
+// A fresh reading of the engine's length, for when the length rules need one.
+LengthPolicy::LengthSource PlaybinDevice::LengthReader() const {
+  return [this] { return ReadLength(1); };
 }
 
-// Playing on past the length known so far: the file is longer than reckoned.
-// Only the engine's end of stream ends it, so the length moves ahead of the
-// position. An exact length is passed only in the instant before that end.
-void PlaybinDevice::FollowPositionPastLength() {
-  if (length_ms_ < 0 || last_position_ms_ < length_ms_) return;
-  if (length_exact_) {
-    // An empty stream is at its end at once; any other waits for the engine.
-    last_position_ms_ = std::max<std::int64_t>(length_ms_ - 1, 0);
-    return;
-  }
-  const LengthReading length = ReadLength(1);
-  length_ms_ = std::max(length.ms, last_position_ms_ + 1);
+// Where the pipeline stands; -1 when it cannot tell.
+std::int64_t PlaybinDevice::EnginePositionMs() const {
+  gint64 ns = -1;
+  if (gst_element_query_position(pipeline_->Element(), GST_FORMAT_TIME, &ns) && ns >= 0)
+    return NsToMs(ns);
+  return -1;
 }
 
-// The length once the end is reached. At the engine's end of stream that is
-// where the stream really stopped, which an estimate only approached; it is
-// the file's exact length from then on.
+// The engine's news of a changed duration, noted on a streaming thread, goes
+// to the length rules on the GUI thread.
+void PlaybinDevice::PassOnDurationNews() {
+  if (duration_changed_.exchange(false)) length_.NoteDurationChanged();
+}
+
+// The length once the end is reached; only the engine's end of stream (not a
+// failure, nor a seek to an exact end) fixes it where the stream stopped.
 std::int64_t PlaybinDevice::EndLengthMs() {
-  if (end_length_ms_ >= 0) return end_length_ms_;
-  std::int64_t end = std::max<std::int64_t>(length_ms_, 0);
-  if (eos_ && !failed_ && !length_exact_) {
-    gint64 ns = -1;
-    if (gst_element_query_position(pipeline_->Element(), GST_FORMAT_TIME, &ns) && ns >= 0)
-      last_position_ms_ = std::max(last_position_ms_, NsToMs(ns));
-    end = last_position_ms_;
-    length_ms_ = end;
-    length_exact_ = true;
-  }
-  end_length_ms_ = end;
-  return end;
+  return length_.EndLength(eos_ && !failed_, [this] { return EnginePositionMs(); });
 }
 
 bool PlaybinDevice::SetVideoWindow(std::uintptr_t video_window) {
@@ -600,8 +571,8 @@ bool PlaybinDevice::SetVideoWindow(std::uintptr_t video_window) {
 std::int64_t PlaybinDevice::LengthMs() {
   if (!pipeline_) return 0;
   if (AtEnd()) return EndLengthMs();
-  LearnLength();
-  return std::max<std::int64_t>(length_ms_, 0);
+  PassOnDurationNews();
+  return length_.Length(LengthReader());
 }
 
 // Equals the length only at the end: the engine's end of stream, a seek to
@@ -609,13 +580,9 @@ std::int64_t PlaybinDevice::LengthMs() {
 std::int64_t PlaybinDevice::PositionMs() {
   if (!pipeline_) return 0;
   if (AtEnd()) return EndLengthMs();
-  gint64 ns = -1;
-  if (gst_element_query_position(pipeline_->Element(), GST_FORMAT_TIME, &ns) && ns >= 0) {
-    last_position_ms_ = NsToMs(ns);
-  }
-  LearnLength();
-  FollowPositionPastLength();
-  return last_position_ms_;
+  const std::int64_t engine_ms = EnginePositionMs();
+  PassOnDurationNews();
+  return length_.Position(engine_ms, LengthReader());
 }
 
 DeviceMode PlaybinDevice::Mode() {
@@ -674,7 +641,7 @@ bool PlaybinDevice::SeekTo(std::int64_t position_ms) {
   ++epoch_;
   eos_ = false;
   at_end_ = false;
-  end_length_ms_ = -1;
+  length_.LeaveEnd();
   if (!gst_element_seek_simple(
           playbin, GST_FORMAT_TIME,
           static_cast<GstSeekFlags>(GST_SEEK_FLAG_FLUSH | GST_SEEK_FLAG_ACCURATE),
@@ -686,11 +653,11 @@ bool PlaybinDevice::SeekTo(std::int64_t position_ms) {
   // The bus tells of an error; the state tells that the seek's preroll is done.
   if (!AwaitAsyncDone(pipeline_->Bus(), deadline).empty()) return false;
   if (!AwaitSettledState(playbin, deadline)) return false;
-  last_position_ms_ = position_ms;
+  length_.Sought(position_ms);
   // Only an exact length is an end to seek to; past an estimate the engine
   // itself finds the end when it plays on.
   const std::int64_t length = LengthMs();
-  at_end_ = length_exact_ && length > 0 && position_ms >= length;
+  at_end_ = length_.Exact() && length > 0 && position_ms >= length;
   return true;
 }
 
@@ -705,7 +672,7 @@ void PlaybinDevice::GiveUp() {
   mode_ = DeviceMode::Stopped;
   failed_ = true;
   at_end_ = true;
-  end_length_ms_ = -1;
+  length_.LeaveEnd();
 }
 
 std::unique_ptr<MediaDevice> NewPlaybinDevice() {

@@ -309,7 +309,7 @@ TEST_F(PlaybinDeviceTest, Mp3WithLengthHeaderHasItsExactLengthOnceOpen) {
   if (!testmedia::WriteEncodedTone(path, "lamemp3enc target=bitrate bitrate=64 cbr=true ! xingmux",
                                    testmedia::kMp3LengthMs))
     GTEST_SKIP() << "gst-launch-1.0 could not make an MP3 with a length header";
-  device_->Open(path, 0);
+  device_->Open(path, {});
   const std::int64_t length = device_->LengthMs();
   EXPECT_NEAR(length, testmedia::kMp3LengthMs, 100);
   ASSERT_TRUE(device_->Seek(length));

@@ -21,13 +21,16 @@ cleanup() {
 trap cleanup EXIT
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-  for n in $(seq 90 120); do
-    [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || { display=":$n"; break; }
-  done
-  Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
+  # Xvfb picks a free display number itself and names it once it is ready, so
+  # two desktops started at once never take the same one.
+  named=$(mktemp /tmp/aubade-display-XXXXXX)
+  Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$named" >/dev/null 2>&1 &
   pids+=($!)
-  export DISPLAY="$display"
-  for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+  for _ in $(seq 100); do [ -s "$named" ] && break; sleep 0.05; done
+  number=$(tr -d '[:space:]' <"$named")
+  rm -f "$named"
+  [ -n "$number" ] || { echo "with-desktop: Xvfb did not start" >&2; exit 1; }
+  export DISPLAY=":$number"
 fi
 
 if [ -n "$sound" ]; then

@@ -1,7 +1,8 @@
 # The two commands a fresh Debian 12 machine needs:
 #   make run   - installs what is missing, builds Aubade and starts it from its own folder
 #   make test  - installs what is missing, builds and runs every test
-# and a few more: make bench, make fuzz, make install [PREFIX=/some/folder],
+# and a few more: make tidy, make bench, make fuzz, make test-sanitize,
+# make test-tsan, make install [PREFIX=/some/folder],
 # make uninstall [PREFIX=/some/folder] [PURGE=1].
 
 BUILD ?= build
@@ -17,7 +18,7 @@ shell_word = '$(subst ','\'',$(1))'
 prefix_word = $(call shell_word,$(value PREFIX))
 build_word = $(call shell_word,$(value BUILD))
 
-.PHONY: all deps configure build program run test test-sanitize bench fuzz install uninstall clean
+.PHONY: all deps configure build program run test tidy test-sanitize test-tsan bench fuzz install uninstall clean
 
 all: build
 
@@ -41,11 +42,24 @@ run: program
 test: build
 	@bash scripts/run-tests.sh $(BUILD)
 
+# clang-tidy over every file under src/ (make test checks only what changed
+# since main).
+tidy: build
+	@bash scripts/run-tidy.sh $(build_word)
+
 # The unit and logic tests again, built with AddressSanitizer and UndefinedBehaviorSanitizer.
 test-sanitize: deps
 	@cmake --preset asan >/dev/null
 	@cmake --build --preset asan
 	@ctest --preset asan </dev/null
+
+# The engine tests again, built with ThreadSanitizer: GStreamer's streaming
+# threads and the news they post to the GUI thread. Not part of make test
+# (see tests/README.md); it needs a display and a sound server of its own.
+test-tsan: deps
+	@cmake --preset tsan >/dev/null
+	@cmake --build --preset tsan
+	@scripts/with-desktop.sh --sound ctest --preset tsan </dev/null
 
 bench: build
 	@bash scripts/install-deps.sh --bench

@@ -18,7 +18,7 @@ packages=(
   pipewire pipewire-pulse wireplumber dbus systemd playerctl
   at-spi2-core python3-pyatspi
   desktop-file-utils imagemagick appstream libglib2.0-bin librsvg2-bin
-  clang libclang-rt-dev clang-format
+  clang libclang-rt-dev clang-format clang-tidy
 )
 [ "${1:-}" = "--bench" ] && packages+=(mpv libbenchmark-dev hyperfine gstreamer1.0-plugins-base-apps)
 

@@ -42,8 +42,7 @@ run: program
 test: build
 	@bash scripts/run-tests.sh $(BUILD)
 
-# clang-tidy over every file under src/ (make test checks only what changed
-# since main).
+# clang-tidy over every file under src/, as make test runs it.
 tidy: build
 	@bash scripts/run-tidy.sh $(build_word)
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs every test: first the check that every C++ file is formatted, then
-# clang-tidy over the sources under src/ that changed since the base (main
-# unless AUBADE_TIDY_BASE names another; set empty, every file), then the
+# clang-tidy over the sources under src/ (every file, unless AUBADE_TIDY_BASE
+# names a branch or commit: then only what changed since it), then the
 # suite of a build folder inside a desktop of its own (a virtual display and a
 # PulseAudio daemon with a null sink, stopped afterwards), then the unit and
 # logic tests again under AddressSanitizer and UndefinedBehaviorSanitizer, then
@@ -13,9 +13,9 @@ cd "$here/.."
 
 bash "$here/check-format.sh"
 
-# The whole tree takes some ten minutes of processor time; what a change
-# touched, seconds.
-bash "$here/run-tidy.sh" "$build" "${AUBADE_TIDY_BASE-main}"
+# The whole tree takes some ten minutes of processor time (five on two idle
+# cores); what a change touched, seconds.
+bash "$here/run-tidy.sh" "$build" "${AUBADE_TIDY_BASE:-}"
 
 "$here/with-desktop.sh" --sound ctest --test-dir "$build" --output-on-failure --timeout 300 </dev/null
 

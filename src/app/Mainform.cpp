@@ -30,5 +30,9 @@ void MainformFinish() {
 }
 
 bool InStartupMode() {
-  return ExeDir != StartDir;
+  return IsStartupMode(ExeDir, StartDir);
+}
+
+bool IsStartupMode(const std::string& exe_dir, const std::string& start_dir) {
+  return exe_dir != start_dir;
 }

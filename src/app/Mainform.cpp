@@ -30,9 +30,5 @@ void MainformFinish() {
 }
 
 bool InStartupMode() {
-  return IsStartupMode(ExeDir, StartDir);
-}
-
-bool IsStartupMode(const std::string& exe_dir, const std::string& start_dir) {
-  return exe_dir != start_dir;
+  return ExeDir != StartDir;
 }

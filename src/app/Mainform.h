@@ -33,6 +33,3 @@ void MainformFinish();
 // Started by the desktop session at log-on: the current directory at start
 // was not the program's own folder (an exact byte comparison).
 bool InStartupMode();
-// The rule itself: the current directory at start (ending in "/") is not the
-// program file's folder.
-bool IsStartupMode(const std::string& exe_dir, const std::string& start_dir);

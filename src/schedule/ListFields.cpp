@@ -2,14 +2,12 @@
 // path, Edit2 the default entry, Memo1 the lines read, Memo2 the write buffer.
 #include "app/Form1.h"
 #include "app/Mainform.h"
+#include "platform/controls/Application.h"
 #include "platform/core/Files.h"
-#include "platform/core/Services.h"
 #include "schedule/ListFile.h"
 
-// The program's path as the services tell it (Application->ExeName()), so
-// that the list can be found before the application object exists.
 std::string ListFilePath() {
-  return platform::ExtractFilePath(platform::services().program_path()) + "list.txt";
+  return platform::ExtractFilePath(platform::Application->ExeName()) + "list.txt";
 }
 
 void TForm1::CreateDefaultList() {

@@ -86,7 +86,6 @@ ProgramHarness::~ProgramHarness() {
   Form1 = nullptr;
   application_.reset();
   MainformFinish();
-  early_.reset();
   Settle();
   platform::services() = saved_;
 }
@@ -103,19 +102,7 @@ std::string ProgramHarness::AddMedia(const std::string& name, std::int64_t lengt
   return path;
 }
 
-void ProgramHarness::OpenSongAhead() {
-  opened_ahead_ = true;
-  const auto song = song_ahead ? song_ahead() : std::nullopt;
-  if (!song) return;
-  early_ = std::make_unique<platform::EarlyDevice>(platform::services().new_media_device(), *song);
-  platform::services().take_early_device =
-      [early = early_.get()](const std::string& path, const platform::OpenOptions& options) {
-        return early->Take(path, options);
-      };
-}
-
 void ProgramHarness::Start() {
-  if (!opened_ahead_) OpenSongAhead();
   application_ = std::make_unique<platform::TApplication>();
   MainformStartup();
   platform::Application->Initialize();

@@ -13,7 +13,6 @@
 #include "platform/controls/Application.h"
 #include "platform/core/Services.h"
 #include "platform/desktop/PlayerRemote.h"
-#include "platform/media/EarlyDevice.h"
 #include "support/ManualTimers.h"
 #include "support/ScriptedDevice.h"
 #include "support/ScriptedMixer.h"
@@ -48,13 +47,6 @@ class ProgramHarness {
   bool modal_boxes = false;
   std::vector<std::vector<std::string>> picks;  // answers of the file dialog, in turn
 
-  // Set before Start: the song to open ahead on a device of the services, as
-  // the runtime does at a real start (TodaysSongAhead, or a stand-in).
-  std::function<std::optional<platform::SongAhead>()> song_ahead;
-  // Opens the song ahead now, as the runtime does before the application
-  // object exists; Start does it when it has not been done.
-  void OpenSongAhead();
-
   // Unit start-up, then the form's creation, as the program entry does.
   void Start();
   TForm1& Form() { return *Form1; }
@@ -83,7 +75,5 @@ class ProgramHarness {
   std::string folder_ = scratch_.Path().string() + "/";
   ManualTimers timers_;
   platform::Services saved_;
-  std::unique_ptr<platform::EarlyDevice> early_;
-  bool opened_ahead_ = false;
   std::unique_ptr<platform::TApplication> application_;
 };

@@ -87,34 +87,21 @@ void TMediaPlayer::DevicePlayEnded(std::uint64_t generation, PlayEnd end) {
   DeliverNotice(end == PlayEnd::Reached ? TMPNotifyValue::nvSuccessful : TMPNotifyValue::nvFailure);
 }
 
-// The device opened ahead for this file, when there is one, already playing
-// (or the failure of that open); else a new device opened here.
-std::unique_ptr<MediaDevice> TMediaPlayer::OpenDevice(const OpenOptions& options) {
-  try {
-    if (services().take_early_device) {
-      if (auto early = services().take_early_device(file_name_, options)) {
-        started_ahead_ = true;
-        return early;
-      }
-    }
-    auto device = services().new_media_device();
-    if (!device) throw EMCIDeviceError(kUnknownErrorText);
-    device->Open(file_name_, options);
-    return device;
-  } catch (const Exception&) {
-    throw;
-  } catch (const std::exception& error) {
-    throw EMCIDeviceError(*error.what() ? error.what() : kUnknownErrorText);
-  }
-}
-
 void TMediaPlayer::Open() {
   if (device_) Close();
   const bool notify = TakeNotifyFlag(false);
   OpenOptions options;
   options.await_sound_server = std::exchange(await_sound_server_, false);
+  auto device = services().new_media_device();
+  if (!device) throw EMCIDeviceError(kUnknownErrorText);
   options.video_window = display_ ? display_->NativeWindow() : 0;
-  auto device = OpenDevice(options);
+  try {
+    device->Open(file_name_, options);
+  } catch (const Exception&) {
+    throw;
+  } catch (const std::exception& error) {
+    throw EMCIDeviceError(*error.what() ? error.what() : kUnknownErrorText);
+  }
   const std::uint64_t generation = ++generation_;
   device->on_play_end = [this, generation](PlayEnd end) { DevicePlayEnded(generation, end); };
   device->on_play_request = [this, generation](PlayRequest request) {
@@ -131,7 +118,6 @@ void TMediaPlayer::Open() {
 }
 
 void TMediaPlayer::Close() {
-  started_ahead_ = false;
   if (!device_) return;
   const bool notify = TakeNotifyFlag(false);
   CutPlayShort(TMPNotifyValue::nvAborted);
@@ -150,15 +136,6 @@ void TMediaPlayer::Play() {
 }
 
 void TMediaPlayer::StartPlay(bool notify) {
-  // A device started ahead plays already; if it has reached its end, that
-  // end is its play's, reported as such, and no second play begins.
-  if (std::exchange(started_ahead_, false)) {
-    CutPlayShort(TMPNotifyValue::nvSuperseded);
-    stall_watch_.Reset();
-    play_notice_owed_ = notify;
-    Publish(PlayerChange::Mode);
-    return;
-  }
   if (device_->PositionMs() == device_->LengthMs()) {  // auto-rewind
     device_->Seek(0);
     Publish(PlayerChange::Position);
@@ -172,7 +149,6 @@ void TMediaPlayer::StartPlay(bool notify) {
 
 void TMediaPlayer::Stop() {
   RequireDevice();
-  started_ahead_ = false;
   const bool notify = TakeNotifyFlag(false);
   CutPlayShort(TMPNotifyValue::nvAborted);
   device_->Stop();
@@ -182,7 +158,6 @@ void TMediaPlayer::Stop() {
 
 void TMediaPlayer::SetPosition(std::int64_t position) {
   RequireDevice();
-  started_ahead_ = false;
   const bool notify = TakeNotifyFlag(false);
   CutPlayShort(TMPNotifyValue::nvAborted);
   device_->Seek(position);
@@ -269,7 +244,6 @@ void TMediaPlayer::PressButton(TMPBtnType button) {
 
 void TMediaPlayer::PauseOrResume() {
   paused_on_request_ = false;
-  started_ahead_ = false;
   const int mode = Mode();
   if (mode == static_cast<int>(DeviceMode::Playing)) {
     TakeNotifyFlag(false);

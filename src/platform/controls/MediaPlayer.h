@@ -93,7 +93,6 @@ class TMediaPlayer : public QWidget, public TObject {
 
  private:
   void RequireDevice() const;
-  std::unique_ptr<MediaDevice> OpenDevice(const OpenOptions& options);
   // The notice flag of a command: the pending request if any, else its default.
   bool TakeNotifyFlag(bool command_default);
   // A play that asked for a notice is cut short by a later command.
@@ -121,8 +120,6 @@ class TMediaPlayer : public QWidget, public TObject {
   bool can_play_ = false;
   std::string file_name_;
   bool await_sound_server_ = false;  // for the next open only
-  // The open device was started ahead: the next play takes it as begun.
-  bool started_ahead_ = false;
   TPanel* display_ = nullptr;
   int time_format_ = 0;
   bool notify_value_ = false;

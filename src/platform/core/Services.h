@@ -16,7 +16,6 @@
 namespace platform {
 
 class MediaDevice;
-struct OpenOptions;
 class Mixer;
 class PlayerRemote;
 class TForm;
@@ -51,11 +50,6 @@ struct Services {
   // The picked files as full paths, or nothing when the user cancelled.
   std::function<std::optional<std::vector<std::string>>(const OpenFilesRequest&)> open_files;
   std::function<std::unique_ptr<MediaDevice>()> new_media_device;
-  // The device opened ahead for this file and these options (today's song,
-  // opened while the window was built), open and playing; null when there is
-  // none for them. Unset: nothing is ever opened ahead.
-  std::function<std::unique_ptr<MediaDevice>(const std::string& path, const OpenOptions& options)>
-      take_early_device;
   // The mixer of the given device number, or null when it cannot be opened.
   std::function<std::unique_ptr<Mixer>(int device)> open_mixer;
   std::function<std::string()> autostart_dir;  // where log-on entries live

@@ -200,10 +200,6 @@ GstElementRef NewAudioSink(bool await_sound_server) {
   return NewSink(factory);
 }
 
-GstElementRef NewHiddenVideoSink() {
-  return NewSilentSink();
-}
-
 GstElementRef NewVideoSink() {
   if (!CurrentDisplay().x_display) return NewSilentSink();
   static std::once_flag ranks_set;

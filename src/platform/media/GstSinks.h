@@ -32,8 +32,5 @@ const char* ChooseAudioSink();
 // so that video never takes the program down; else empty, for playbin's own
 // autovideosink, which this keeps to xvimagesink or ximagesink.
 GstElementRef NewVideoSink();
-// A video sink that shows nothing and opens no window (a clocked fakesink),
-// for an open made before the window that would hold the video.
-GstElementRef NewHiddenVideoSink();
 
 }  // namespace platform

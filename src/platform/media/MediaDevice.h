@@ -41,9 +41,6 @@ struct OpenOptions {
   // that finds none while one is installed may wait for it, up to 30 s (or
   // AUBADE_SOUND_SERVER_WAIT_MS), rather than play unheard on a stand-in.
   bool await_sound_server = false;
-  // Video, if the file has any, is shown nowhere: an open made before the
-  // window that would hold it must not show a window of its own.
-  bool video_hidden = false;
 };
 
 class MediaDevice {

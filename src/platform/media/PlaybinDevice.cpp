@@ -258,9 +258,9 @@ class PlaybinDevice final : public MediaDevice {
 
   void Close();
   std::unique_ptr<PlaybinPipeline> PrerolledWithSecondChance(const std::string& uri,
-                                                             const OpenOptions& options);
-  std::unique_ptr<PlaybinPipeline> Prerolled(const std::string& uri, const OpenOptions& options);
-  void Configure(GstElement* playbin, const std::string& uri, const OpenOptions& options);
+                                                             bool await_sound_server);
+  std::unique_ptr<PlaybinPipeline> Prerolled(const std::string& uri, bool await_sound_server);
+  void Configure(GstElement* playbin, const std::string& uri, bool await_sound_server);
   LengthReading ReadLength(int tries) const;
   LengthPolicy::LengthSource LengthReader() const;
   std::int64_t EnginePositionMs() const;
@@ -441,7 +441,7 @@ void PlaybinDevice::Open(const std::string& path, const OpenOptions& options) {
   const gint64 started_us = g_get_monotonic_time();
   std::unique_ptr<PlaybinPipeline> pipeline;
   try {
-    pipeline = PrerolledWithSecondChance(uri, options);
+    pipeline = PrerolledWithSecondChance(uri, options.await_sound_server);
   } catch (const EMCIDeviceError& error) {
     qCWarning(MediaLog, "could not open %s after %lld ms: %s", uri.c_str(),
               static_cast<long long>(MsSince(started_us)), error.what());
@@ -465,23 +465,21 @@ void PlaybinDevice::Open(const std::string& path, const OpenOptions& options) {
 // The sound output found earlier may have gone since (a sound server that
 // stopped): with another one found, the file has a second chance. A wait for
 // the sound server is the first try's alone.
-std::unique_ptr<PlaybinPipeline> PlaybinDevice::PrerolledWithSecondChance(
-    const std::string& uri, const OpenOptions& options) {
+std::unique_ptr<PlaybinPipeline> PlaybinDevice::PrerolledWithSecondChance(const std::string& uri,
+                                                                          bool await_sound_server) {
   try {
-    return Prerolled(uri, options);
+    return Prerolled(uri, await_sound_server);
   } catch (const EMCIDeviceError&) {
     if (!RefindAudioSink()) throw;
     qCDebug(MediaLog, "another audio output was found: trying again");
-    OpenOptions again = options;
-    again.await_sound_server = false;
-    return Prerolled(uri, again);
+    return Prerolled(uri, false);
   }
 }
 
 // A new pipeline for `uri`, prerolled; throws with the engine's text, and the
 // failed pipeline goes to NULL and is released. News of an earlier try is stale.
 std::unique_ptr<PlaybinPipeline> PlaybinDevice::Prerolled(const std::string& uri,
-                                                          const OpenOptions& options) {
+                                                          bool await_sound_server) {
   ++epoch_;
   eos_ = false;
   {
@@ -489,15 +487,15 @@ std::unique_ptr<PlaybinPipeline> PlaybinDevice::Prerolled(const std::string& uri
     missing_parts_.clear();
   }
   auto pipeline = std::make_unique<PlaybinPipeline>(&PlaybinDevice::OnSyncMessage, this);
-  Configure(pipeline->Element(), uri, options);
+  Configure(pipeline->Element(), uri, await_sound_server);
   Preroll(*pipeline);
   return pipeline;
 }
 
 void PlaybinDevice::Configure(GstElement* playbin, const std::string& uri,
-                              const OpenOptions& options) {
-  const GstElementRef audio = NewAudioSink(options.await_sound_server);
-  const GstElementRef video = options.video_hidden ? NewHiddenVideoSink() : NewVideoSink();
+                              bool await_sound_server) {
+  const GstElementRef audio = NewAudioSink(await_sound_server);
+  const GstElementRef video = NewVideoSink();
   guint flags = 0;
   g_object_get(playbin, "flags", &flags, nullptr);
   g_object_set(playbin, "uri", uri.c_str(), "flags", flags & ~kPlayFlagText, nullptr);

@@ -9,15 +9,15 @@
 #include <cstdlib>
 
 #include "platform/core/Display.h"
-#include "platform/core/Services.h"
 #include "platform/media/GstInit.h"
-#include "platform/media/PlaybinDevice.h"
 #include "platform/mixer/AlsaMixer.h"
 #include "platform/runtime/ProductionServices.h"
 
 namespace platform {
 
-Runtime::Runtime(int& argc, char** argv, const FindSongAhead& song_ahead) {
+namespace {}  // namespace
+
+Runtime::Runtime(int& argc, char** argv) {
   services() = ProductionServices();
   const Display display = CurrentDisplay();
   if (!display.reachable) {
@@ -31,33 +31,18 @@ Runtime::Runtime(int& argc, char** argv, const FindSongAhead& song_ahead) {
   const char* chosen = std::getenv("QT_QPA_PLATFORM");
   if (display.window_on_x11 && !(chosen && *chosen)) setenv("QT_QPA_PLATFORM", "xcb", 1);
   StartSoundEarly();
-  if (song_ahead) OpenSongAhead(song_ahead());
   fonts_ready_ = std::async(std::launch::async, WarmFonts);
   app_ = std::make_unique<QApplication>(argc, argv);
 }
 
 Runtime::~Runtime() {
-  services().take_early_device = nullptr;
-  song_ahead_.reset();
   DropEarlyAlsaMixer();
-}
-
-// The song's pipeline is made, prerolled and started on a thread of its own
-// beside the window's building; the form's open of the same file takes it.
-// The device is made here, on the GUI thread, which its news must reach.
-void Runtime::OpenSongAhead(const std::optional<SongAhead>& song) {
-  if (!song) return;
-  song_ahead_ = std::make_unique<EarlyDevice>(NewPlaybinDevice(), *song);
-  services().take_early_device = [early = song_ahead_.get()](const std::string& path,
-                                                             const OpenOptions& options) {
-    return early->Take(path, options);
-  };
 }
 
 // The unit start-up reads the volume and the form's creation opens today's
 // song; both wait on the sound server and on libraries to load. Begun here,
 // on threads of their own, that work overlaps Qt's start and the building of
-// the window, and the song starts sooner.
+// the window, and the song starts sooner. Nothing is read or played early.
 void Runtime::StartSoundEarly() {
   OpenAlsaMixerEarly();
   StartGstEarly();

@@ -111,6 +111,16 @@ class MonitorRecorder:
         self._process.wait()
 
 
+def load_average() -> str:
+    """What the machine was doing as the rounds began: the load over 1, 5 and
+    15 minutes. Another build or benchmark running shows here."""
+    try:
+        with open("/proc/loadavg") as load:
+            return " / ".join(load.read().split()[:3])
+    except OSError:
+        return "unknown"
+
+
 def sink_latency_ms() -> float:
     out = subprocess.run(["pactl", "list", "sinks"], capture_output=True, text=True).stdout
     match = re.search(r"^\s*Latency: (\d+) usec", out, re.M)
@@ -342,7 +352,7 @@ def main() -> int:
     tone = os.path.join(args.media, "tone.wav")
     song = os.path.join(args.media, "long.mp3")
     out = {"runs": args.runs, "rate": RATE, "threshold": THRESHOLD,
-           "recorder_latency_msec": args.latency_msec}
+           "recorder_latency_msec": args.latency_msec, "load_at_start": load_average()}
     recorder = MonitorRecorder(args.latency_msec)
     try:
         with open(log_path, "w") as log:

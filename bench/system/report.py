@@ -271,6 +271,8 @@ def main() -> int:
              "Written by `bash bench/run.sh <build-dir>` (`make bench`); do not edit by hand.",
              "", "## Machine", "", "| | |", "|---|---|"]
     lines += ["| %s | %s |" % row for row in machine_rows()]
+    lines.append("| Load when the rounds began (1 / 5 / 15 min) | %s |"
+                 % results.get("load_at_start", "unknown"))
     lines.append("")
     body = []
     if "audio" in results:

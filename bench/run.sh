@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Benchmarks Aubade against the players a user would pick instead
-# (gst-play-1.0 and mpv): time to first audio, end of file to exit, and CPU
+# (gst-play-1.0, Audacious and mpv): time to first audio, end of file to exit, and CPU
 # and memory while playing; then the micro-benchmarks of bench/micro when they
 # are there. Writes bench/RESULTS.md and prints the tables.
 #   bash bench/run.sh [BUILD_DIR]     (default: build; `make bench` passes it)
@@ -20,7 +20,7 @@ footprint_runs="${BENCH_FOOTPRINT_RUNS:-$runs}"
 # The peers and the tools the measurement uses, installed when missing.
 install_missing() {
   local -A need=(
-    [mpv]=mpv [gst-play-1.0]=gstreamer1.0-plugins-base-apps [gst-launch-1.0]=gstreamer1.0-tools
+    [mpv]=mpv [audacious]=audacious [gst-play-1.0]=gstreamer1.0-plugins-base-apps [gst-launch-1.0]=gstreamer1.0-tools
     [parec]=pulseaudio-utils [pactl]=pulseaudio-utils [pulseaudio]=pulseaudio
     [Xvfb]=xvfb [xdpyinfo]=x11-utils [dbus-daemon]=dbus [python3]=python3 [cmake]=cmake [g++]=g++
   )

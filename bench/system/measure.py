@@ -12,6 +12,11 @@ round to round), so that a slow spell of the machine hits them all alike:
   first-audio  exec -> first non-silent sample on the null sink's monitor
   end-to-exit  last non-silent sample on the monitor -> process exit
                (Aubade started from another folder, where it closes itself)
+               for the programs that end by themselves at the end of the file
+
+Audacious (`audacious -q FILE`, with a home folder of its own) takes part in
+the first-audio rounds only: it is killed as soon as its first sound is seen,
+since a general-purpose player need not close at the end of the file.
   footprint    CPU seconds and peak RSS while playing a 60 s MP3 to the end
 
 DIR holds tone.wav (2 s) and long.mp3 (60 s), made by bench/run.sh.
@@ -106,6 +111,16 @@ class MonitorRecorder:
         self._process.wait()
 
 
+def load_average() -> str:
+    """What the machine was doing as the rounds began: the load over 1, 5 and
+    15 minutes. Another build or benchmark running shows here."""
+    try:
+        with open("/proc/loadavg") as load:
+            return " / ".join(load.read().split()[:3])
+    except OSError:
+        return "unknown"
+
+
 def sink_latency_ms() -> float:
     out = subprocess.run(["pactl", "list", "sinks"], capture_output=True, text=True).stdout
     match = re.search(r"^\s*Latency: (\d+) usec", out, re.M)
@@ -158,11 +173,11 @@ class MemorySampler:
         self._thread.join()
 
 
-def run_timed(argv, cwd, timeout, log, sample_memory=False):
+def run_timed(argv, cwd, timeout, log, sample_memory=False, env=None):
     """Starts argv and waits for it with a blocking wait4, so the exit time is
     exact. Returns (start, exit, status, rusage, memory peaks by kind)."""
     start = time.monotonic()
-    process = subprocess.Popen(argv, cwd=cwd, stdin=subprocess.DEVNULL, stdout=log,
+    process = subprocess.Popen(argv, cwd=cwd, env=env, stdin=subprocess.DEVNULL, stdout=log,
                                stderr=subprocess.STDOUT)
     sampler = MemorySampler(process.pid) if sample_memory else None
     killer = threading.Timer(timeout, lambda: process.send_signal(signal.SIGKILL))
@@ -177,12 +192,44 @@ def run_timed(argv, cwd, timeout, log, sample_memory=False):
 
 
 class Program:
-    """One contender: how to start it on a file, and from where."""
+    """One contender: how to start it on a file, from where, with what
+    environment, and whether it ends by itself at the end of the file (one
+    that does not is stopped once its first sound is seen)."""
 
-    def __init__(self, name, argv, cwd):
+    def __init__(self, name, argv, cwd, env=None, ends_by_itself=True):
         self.name = name
         self.argv = argv
         self.cwd = cwd
+        self.env = env
+        self.ends_by_itself = ends_by_itself
+
+
+def audacious(media: str, root: str) -> Program:
+    """Audacious on the file, quitting after it (-q), with a home and
+    configuration folder of its own so that no earlier run's settings or
+    playlist count."""
+    home = tempfile.mkdtemp(prefix="audacious-home-", dir=root)
+    env = dict(os.environ, HOME=home, XDG_CONFIG_HOME=os.path.join(home, "config"),
+               XDG_DATA_HOME=os.path.join(home, "data"), XDG_CACHE_HOME=os.path.join(home, "cache"))
+    return Program("audacious", ["audacious", "-q", media], "/", env=env, ends_by_itself=False)
+
+
+def run_until_sound(program, recorder, timeout, log):
+    """Starts a program that may not end by itself and stops it once its
+    first sound is on the monitor. Returns (start, first loud sample or None)."""
+    start = time.monotonic()
+    process = subprocess.Popen(program.argv, cwd=program.cwd, env=program.env,
+                               stdin=subprocess.DEVNULL, stdout=log, stderr=subprocess.STDOUT)
+    first = None
+    while first is None and time.monotonic() - start < timeout and process.poll() is None:
+        time.sleep(0.005)
+        first, _ = recorder.loud_between(start, time.monotonic())
+    time.sleep(0.05)  # its first chunks through the recorder, so none reach the next run
+    process.kill()
+    process.wait()
+    if first is None:
+        first, _ = recorder.loud_between(start, time.monotonic())
+    return start, first
 
 
 def aubade_folder(binary: str, media: str, root: str) -> str:
@@ -195,10 +242,11 @@ def aubade_folder(binary: str, media: str, root: str) -> str:
     return os.path.join(folder, "aubade")
 
 
-def contenders(aubade_exe: str, media: str, with_gst: bool, others=()):
+def contenders(aubade_exe: str, media: str, with_gst: bool, others=(), extra=()):
     # "/" is never Aubade's own folder: the start-up mode, which ends after the file.
     programs = [Program("aubade", [aubade_exe], "/")]
     programs += [Program(name, [exe], "/") for name, exe in others]
+    programs += list(extra)
     if with_gst:
         programs.append(Program("gst-play-1.0", ["gst-play-1.0", media], "/"))
     programs.append(Program("mpv", ["mpv", "--no-video", "--no-config", media], "/"))
@@ -216,10 +264,22 @@ def measure_audio(programs, runs, recorder, log):
     results = {p.name: {"first_audio": [], "end_to_exit": [], "failures": 0} for p in programs}
     for r, order in rounds(programs, runs):
         for program in order:
-            start, ended, code, _, _ = run_timed(program.argv, program.cwd, SHORT_TIMEOUT, log)
+            entry = results[program.name]
+            if not program.ends_by_itself:
+                start, first = run_until_sound(program, recorder, SHORT_TIMEOUT, log)
+                if first is None:
+                    entry["failures"] += 1
+                    print("  round %d %-13s FAILED (no sound)" % (r + 1, program.name), flush=True)
+                else:
+                    entry["first_audio"].append(first - start)
+                    print("  round %d %-13s first audio %6.3f s   (stopped after it)"
+                          % (r + 1, program.name, first - start), flush=True)
+                time.sleep(SETTLE)
+                continue
+            start, ended, code, _, _ = run_timed(program.argv, program.cwd, SHORT_TIMEOUT, log,
+                                                 env=program.env)
             time.sleep(0.15)  # lets the last chunks through the recorder
             first, last = recorder.loud_between(start, ended + 0.1)
-            entry = results[program.name]
             if code != 0 or first is None:
                 entry["failures"] += 1
                 print("  round %d %-13s FAILED (exit %s, sound %s)"
@@ -292,7 +352,7 @@ def main() -> int:
     tone = os.path.join(args.media, "tone.wav")
     song = os.path.join(args.media, "long.mp3")
     out = {"runs": args.runs, "rate": RATE, "threshold": THRESHOLD,
-           "recorder_latency_msec": args.latency_msec}
+           "recorder_latency_msec": args.latency_msec, "load_at_start": load_average()}
     recorder = MonitorRecorder(args.latency_msec)
     try:
         with open(log_path, "w") as log:
@@ -302,7 +362,8 @@ def main() -> int:
                   flush=True)
             others = [(name, aubade_folder(exe, tone, work))
                       for name, exe in (item.split("=", 1) for item in args.also)]
-            short = contenders(aubade_folder(args.aubade, tone, work), tone, True, others)
+            short = contenders(aubade_folder(args.aubade, tone, work), tone, True, others,
+                               [audacious(tone, work)])
             out["audio"] = measure_audio(short, args.runs, recorder, log)
             # The footprint needs no recorder; stopped, it neither costs CPU nor grows.
             recorder.stop()

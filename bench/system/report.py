@@ -81,6 +81,7 @@ def machine_rows():
         ("GStreamer", first_line(run_text(["gst-launch-1.0", "--version"])).split()[-1]),
         ("mpv", " ".join(first_line(run_text(["mpv", "--version"])).split()[:2])),
         ("gst-play-1.0", package_version("gstreamer1.0-plugins-base-apps")),
+        ("Audacious", package_version("audacious")),
         ("Qt", package_version("libqt6widgets6")),
         ("PulseAudio", first_line(run_text(["pulseaudio", "--version"]))),
         ("Date", datetime.datetime.now().astimezone().strftime("%Y-%m-%d %H:%M %Z")),
@@ -133,13 +134,17 @@ def audio_sections(audio):
     ours = summary(audio.get(OURS, {}).get("first_audio", []))
     gst = summary(audio.get("gst-play-1.0", {}).get("first_audio", []))
     mpv = summary(audio.get("mpv", {}).get("first_audio", []))
+    audacious = summary(audio.get("audacious", {}).get("first_audio", []))
     lines.append("")
     if ours and gst:
-        lines.append("- Ratio to gst-play-1.0's median: %.2f." % (ours[1] / gst[1]))
-        for share, name in ((1.0, "milestone"), (0.8, "aim")):
-            lines.append("- Target (%s): Aubade's median ≤ %.1f × gst-play-1.0's (%.1f ms): "
-                         "%.1f ms, %s." % (name, share, share * gst[1] * 1000, ours[1] * 1000,
-                                           verdict(ours[1] <= share * gst[1])))
+        lines.append("- Ratio to gst-play-1.0's median (the floor: a pipeline and no window): "
+                     "%.2f." % (ours[1] / gst[1]))
+    if ours and audacious:
+        lines.append("- Ratio to Audacious's median: %.2f." % (ours[1] / audacious[1]))
+        for share, name in ((1.0, "goal"), (0.8, "aim")):
+            lines.append("- Target (%s): Aubade's median ≤ %.1f × Audacious's (%.1f ms): "
+                         "%.1f ms, %s." % (name, share, share * audacious[1] * 1000,
+                                           ours[1] * 1000, verdict(ours[1] <= share * audacious[1])))
     if ours and mpv:
         lines.append("- Target: Aubade's median ≤ mpv's (%.1f ms): %.1f ms, %s."
                      % (mpv[1] * 1000, ours[1] * 1000, verdict(ours[1] <= mpv[1])))
@@ -147,8 +152,10 @@ def audio_sections(audio):
               "From the file's last non-silent sample on the monitor to the process's exit. "
               "Aubade was started from another folder than its own, where it closes itself "
               "once the song has played; the peers exit at the end of the file by themselves "
-              "and are listed for scale.", ""]
-    lines += table("(ms)", [(n, audio[n]["end_to_exit"], audio[n]["failures"]) for n in names],
+              "and are listed for scale. Audacious is stopped after its first sound and is "
+              "not listed.", ""]
+    ending = [n for n in names if audio[n]["end_to_exit"] or n.startswith(OURS)]
+    lines += table("(ms)", [(n, audio[n]["end_to_exit"], audio[n]["failures"]) for n in ending],
                    1000, "%.1f", compare=lambda name: name.startswith(OURS))
     end = summary(audio.get(OURS, {}).get("end_to_exit", []))
     lines.append("")
@@ -236,7 +243,9 @@ def method_section(results):
             "- Aubade: a copy of the built binary in a temporary folder with a list.txt naming "
             "the test file on all seven weekdays (CR LF), started with the working folder `/`, "
             "so it plays today's entry and closes itself after it. Peers: "
-            "`gst-play-1.0 FILE` and `mpv --no-video --no-config FILE`.",
+            "`gst-play-1.0 FILE`, `mpv --no-video --no-config FILE`, and `audacious -q FILE` "
+            "with HOME and the XDG folders in a temporary folder of its own; Audacious is "
+            "killed once its first sound is on the monitor (first audio only).",
             "- Test files are made by the run: a 2 s 441 Hz tone at half scale starting at "
             "full amplitude on the first sample and ending on the last "
             "(bench/system/tone.py), and a 60 s tone encoded as 128 kb/s CBR MP3 with "
@@ -262,6 +271,8 @@ def main() -> int:
              "Written by `bash bench/run.sh <build-dir>` (`make bench`); do not edit by hand.",
              "", "## Machine", "", "| | |", "|---|---|"]
     lines += ["| %s | %s |" % row for row in machine_rows()]
+    lines.append("| Load when the rounds began (1 / 5 / 15 min) | %s |"
+                 % results.get("load_at_start", "unknown"))
     lines.append("")
     body = []
     if "audio" in results:

@@ -211,6 +211,12 @@ def audacious(media: str, root: str) -> Program:
     home = tempfile.mkdtemp(prefix="audacious-home-", dir=root)
     env = dict(os.environ, HOME=home, XDG_CONFIG_HOME=os.path.join(home, "config"),
                XDG_DATA_HOME=os.path.join(home, "data"), XDG_CACHE_HOME=os.path.join(home, "cache"))
+    # One untimed run to its own end first: Audacious writes its plugin
+    # registry and settings only when it quits, and the timed runs are killed
+    # at their first sound, so without it every one would start as on its
+    # first day, scanning every plugin, which no user's start does.
+    subprocess.run(["audacious", "-q", media], cwd="/", env=env, stdin=subprocess.DEVNULL,
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=60, check=False)
     return Program("audacious", ["audacious", "-q", media], "/", env=env, ends_by_itself=False)
 
 

@@ -6,8 +6,8 @@ the benchmark's own) and writes the raw timings as JSON.
     measure.py --aubade BUILD/aubade --media DIR --out results.json
                --rusage-run BUILT_HELPER [--runs N]
 
-Benchmarks, each program run in turn in every round (the order rotates from
-round to round), so that a slow spell of the machine hits them all alike:
+Benchmarks, each program run in turn in every round (in an order shuffled
+from round to round), so that a slow spell of the machine hits them all alike:
 
   first-audio  exec -> first non-silent sample on the null sink's monitor
   end-to-exit  last non-silent sample on the monitor -> process exit
@@ -25,6 +25,7 @@ import argparse
 import array
 import json
 import os
+import random
 import re
 import shutil
 import signal
@@ -260,10 +261,13 @@ def contenders(aubade_exe: str, media: str, with_gst: bool, others=(), extra=())
 
 
 def rounds(programs, runs):
-    """Every program once a round; each round starts one further along."""
+    """Every program once a round, in an order shuffled afresh each round (the
+    same shuffles in every benchmark run). With a rotation each program always
+    ran right after the same one, and on a busy machine one row leaned 10-15 ms
+    against another holding the same binary; the cause was not found, so the
+    order now gives none of them a fixed neighbour."""
     for r in range(runs):
-        shift = r % len(programs)
-        yield r, programs[shift:] + programs[:shift]
+        yield r, random.Random(r).sample(programs, len(programs))
 
 
 def measure_audio(programs, runs, recorder, log):

@@ -209,7 +209,7 @@ def method_section(results):
     return ["## Method", "",
             "- Command: `make bench` (or `bash bench/run.sh <build-dir>`); `BENCH_RUNS` and "
             "`BENCH_FOOTPRINT_RUNS` set the rounds (default %d). Each round runs every program "
-            "once, the order rotating from round to round, so a slow spell of the machine hits "
+            "once, in an order shuffled from round to round, so a slow spell of the machine hits "
             "them all alike." % results.get("runs", 7),
             "- Everything runs in a desktop of the benchmark's own (bench/system/session.sh): "
             "Xvfb, and a PulseAudio daemon in a private runtime folder whose default sink is a "

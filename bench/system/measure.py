@@ -23,6 +23,7 @@ DIR holds tone.wav (2 s) and long.mp3 (60 s), made by bench/run.sh.
 """
 import argparse
 import array
+import bisect
 import json
 import os
 import random
@@ -56,7 +57,8 @@ class MonitorRecorder:
 
     def __init__(self, latency_msec: int):
         self.latency_msec = latency_msec
-        self._events = []  # (first_loud_time, last_loud_time) per loud chunk
+        self._events = []  # (first_loud_time, last_loud_time) per loud chunk, in time order
+        self._firsts = []  # their first_loud_time alone, for bisection
         self._lock = threading.Lock()
         self._process = subprocess.Popen(
             ["parec", "--device=" + MONITOR, "--raw", "--format=s16le", "--channels=1",
@@ -86,11 +88,16 @@ class MonitorRecorder:
             with self._lock:
                 self._events.append((arrived - (count - first) / RATE,
                                      arrived - (count - 1 - last) / RATE))
+                self._firsts.append(self._events[-1][0])
 
     def loud_between(self, start: float, end: float):
         """First and last loud sample seen in [start, end], or (None, None)."""
+        # Bisected, not scanned: a player stopped at its first sound is polled
+        # every 5 ms, and a scan of the whole session's chunks would cost the
+        # benchmark more CPU with every round, beside the program it times.
         with self._lock:
-            inside = [e for e in self._events if start <= e[0] <= end]
+            inside = self._events[bisect.bisect_left(self._firsts, start):
+                                  bisect.bisect_right(self._firsts, end)]
         if not inside:
             return None, None
         return inside[0][0], max(e[1] for e in inside)

@@ -48,6 +48,11 @@ LONG_TIMEOUT = 120.0
 SETTLE = 0.4
 
 
+def first_loud(event):
+    """A recorded chunk's first loud sample time."""
+    return event[0]
+
+
 class MonitorRecorder:
     """Records the null sink's monitor for the whole session and keeps, for
     each chunk of sound that arrives, when its first and last loud sample was
@@ -58,7 +63,6 @@ class MonitorRecorder:
     def __init__(self, latency_msec: int):
         self.latency_msec = latency_msec
         self._events = []  # (first_loud_time, last_loud_time) per loud chunk, in time order
-        self._firsts = []  # their first_loud_time alone, for bisection
         self._lock = threading.Lock()
         self._process = subprocess.Popen(
             ["parec", "--device=" + MONITOR, "--raw", "--format=s16le", "--channels=1",
@@ -88,7 +92,6 @@ class MonitorRecorder:
             with self._lock:
                 self._events.append((arrived - (count - first) / RATE,
                                      arrived - (count - 1 - last) / RATE))
-                self._firsts.append(self._events[-1][0])
 
     def loud_between(self, start: float, end: float):
         """First and last loud sample seen in [start, end], or (None, None)."""
@@ -96,8 +99,8 @@ class MonitorRecorder:
         # every 5 ms, and a scan of the whole session's chunks would cost the
         # benchmark more CPU with every round, beside the program it times.
         with self._lock:
-            inside = self._events[bisect.bisect_left(self._firsts, start):
-                                  bisect.bisect_right(self._firsts, end)]
+            inside = self._events[bisect.bisect_left(self._events, start, key=first_loud):
+                                  bisect.bisect_right(self._events, end, key=first_loud)]
         if not inside:
             return None, None
         return inside[0][0], max(e[1] for e in inside)

@@ -15,8 +15,6 @@
 
 namespace platform {
 
-namespace {}  // namespace
-
 Runtime::Runtime(int& argc, char** argv) {
   services() = ProductionServices();
   const Display display = CurrentDisplay();

@@ -167,5 +167,8 @@ class TForm1 : public platform::TForm {
 // The one form of the program.
 extern TForm1* Form1;
 
-// The path of list.txt: the program file's folder followed by "list.txt".
+// The folder of the user's own files (list.txt and the settings beside it):
+// the program file's folder, ending in "/".
+std::string UserFilesFolder();
+// The path of list.txt: the user's files folder followed by "list.txt".
 std::string ListFilePath();

@@ -6,8 +6,12 @@
 #include "platform/core/Files.h"
 #include "schedule/ListFile.h"
 
+std::string UserFilesFolder() {
+  return platform::ExtractFilePath(platform::Application->ExeName());
+}
+
 std::string ListFilePath() {
-  return platform::ExtractFilePath(platform::Application->ExeName()) + "list.txt";
+  return UserFilesFolder() + "list.txt";
 }
 
 void TForm1::CreateDefaultList() {

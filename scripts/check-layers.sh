@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Holds the layering the build relies on:
 #   - the program's own subsystems (src/schedule, src/player, src/volume,
-#     src/autostart) include no Qt, GStreamer, GLib or ALSA header: they reach
+#     src/autostart, src/settings) include no Qt, GStreamer, GLib or ALSA header: they reach
 #     those libraries only through the platform layer's headers;
 #   - the Qt-free core (the files given after the source folder, as the build
 #     lists them) includes none either, and of the project's own headers only
@@ -24,7 +24,7 @@ core_files=("$@")
 
 # A direct include of Qt (<QString>, <QtCore/...>), GStreamer, GLib or ALSA.
 foreign='^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"](Q[A-Za-z]|gst/|glib|gio/|gobject/|alsa/)'
-program_folders=(schedule player volume autostart)
+program_folders=(schedule player volume autostart settings)
 failures=0
 
 report() {

@@ -9,6 +9,7 @@
 #include "app/Motto.h"
 #include "app/UsageText.h"
 #include "platform/desktop/PlayerRemote.h"
+#include "player/MorningSong.h"
 #include "schedule/ListFile.h"
 
 using platform::FontSpec;
@@ -93,6 +94,7 @@ TForm1::TForm1() {
   CreateControls();
   NameControls();
   BindEvents();
+  ShowSettings();
   ConnectDesktopControls();
 }
 
@@ -145,6 +147,8 @@ void TForm1::CreateControls() {
   OpenDialog1->setObjectName("OpenDialog1");
   Timer1 = new TTimer(this);  // owned by the form
   Timer1->setObjectName("Timer1");
+  FadeTimer = new TTimer(this, kFadeStepMs);  // owned by the form
+  FadeTimer->setObjectName("FadeTimer");
 }
 
 // The control strip and the title field, created between the working fields
@@ -180,6 +184,14 @@ void TForm1::CreateNotebook() {
   WeekIndicator = Make<TComboBox>(setup, "WeekIndicator", layout::kWeekIndicator);
   for (const char* day : listfile::kWeekdayNames) WeekIndicator->AddItem(day);
   WeekIndicator->SetText("WeekIndicator");
+  CheckBox1 = Make<TCheckBox>(setup, "CheckBox1", layout::kCheckBox1);
+  CheckBox1->SetCaption("Heard even when muted");
+  Label2 = Make<TLabel>(setup, "Label2", layout::kLabel2);
+  Label2->SetCaption("Lowest volume, %");
+  SpinEdit1 = Make<TSpinEdit>(setup, "SpinEdit1", layout::kSpinEdit1);
+  SpinEdit1->SetBounds(0, 100, 5);
+  CheckBox2 = Make<TCheckBox>(setup, "CheckBox2", layout::kCheckBox2);
+  CheckBox2->SetCaption("Fade in the morning song");
   Button8 = MakeButton(setup, "Button8", layout::kButton8, "Look over the setup");
   Memo3 = Make<TMemo>(setup, "Memo3", layout::kMemo3);
   Memo3->SetLines({"Memo3"});
@@ -219,6 +231,12 @@ void TForm1::NameControls() {
       {Button2, "Auto Start", "Start the program at each log-on"},
       {Button3, "Cancel Auto", "No longer start the program at log-on"},
       {WeekIndicator, "Weekday", "The weekday a double-clicked play list entry is assigned to"},
+      {CheckBox1, "Heard even when muted",
+       "At log-on, unmute the output and raise it to the lowest volume for the morning song, "
+       "and give the volume back afterwards"},
+      {SpinEdit1, "Lowest volume for the morning song", "In percent of the output's volume"},
+      {CheckBox2, "Fade in the morning song",
+       "The morning song rises from silence over five seconds"},
       {Button8, "Look over the setup", "Show the weekday list"},
       {Memo3, "Weekday list", "A double-click hides it"},
       {SpeedButton6, "Show the usage text", ""},
@@ -265,4 +283,8 @@ void TForm1::BindEvents() {
   SpeedButton13->OnClick = [this](TObject* s) { SpeedButton13Click(s); };
   Edit10->OnMouseMove = [this](TObject* s, int x, int y) { Edit10MouseMove(s, x, y); };
   Timer1->OnTimer = [this](TObject* s) { Timer1Timer(s); };
+  FadeTimer->OnTimer = [this](TObject* s) { FadeTimerTimer(s); };
+  CheckBox1->OnClick = [this](TObject* s) { SaveSettings(s); };
+  SpinEdit1->OnChange = [this](TObject* s) { SaveSettings(s); };
+  CheckBox2->OnClick = [this](TObject* s) { SaveSettings(s); };
 }

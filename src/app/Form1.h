@@ -10,12 +10,14 @@
 #include "platform/controls/Controls.h"
 #include "platform/controls/Form.h"
 #include "platform/controls/MediaPlayer.h"
+#include "settings/UserSettings.h"
 
 namespace platform {
 class PlayerRemote;
 }
 
 using platform::TButton;
+using platform::TCheckBox;
 using platform::TComboBox;
 using platform::TEdit;
 using platform::TImage;
@@ -28,6 +30,7 @@ using platform::TOpenDialog;
 using platform::TPanel;
 using platform::TProgressBar;
 using platform::TSpeedButton;
+using platform::TSpinEdit;
 using platform::TTabbedNotebook;
 using platform::TTimer;
 using platform::TTrackBar;
@@ -72,8 +75,13 @@ class TForm1 : public platform::TForm {
   TButton* Button2;          // Auto Start: writes the log-on entry
   TButton* Button3;          // Cancel Auto: disables the log-on entry
   TComboBox* WeekIndicator;  // the weekday a double-clicked list entry is assigned to
-  TButton* Button8;          // "Look over the setup": shows list.txt in Memo3
-  TMemo* Memo3;              // list.txt as shown; a double-click hides it
+  // The morning run's care of the output, kept in the settings file.
+  TCheckBox* CheckBox1;  // heard even when the output was left muted or low
+  TLabel* Label2;        // names the floor's spin edit
+  TSpinEdit* SpinEdit1;  // the lowest volume, in percent, a morning song plays at
+  TCheckBox* CheckBox2;  // the morning song fades in
+  TButton* Button8;      // "Look over the setup": shows list.txt in Memo3
+  TMemo* Memo3;          // list.txt as shown; a double-click hides it
   // The Help page.
   TPanel* Panel5;              // the Help page's face
   TSpeedButton* SpeedButton6;  // shows the usage text
@@ -95,6 +103,7 @@ class TForm1 : public platform::TForm {
   TEdit* Edit10;
   TOpenDialog* OpenDialog1;  // the dialog both load buttons open
   TTimer* Timer1;            // the one-second tick: seek bar and end of track
+  TTimer* FadeTimer;         // the morning song's fade-in steps
 
   // Start-up: the window's shape, today's song, the volume bar.
   void OnCreate(TObject* Sender) override;
@@ -141,6 +150,14 @@ class TForm1 : public platform::TForm {
   // The desktop hears what the window changed (the loop, the volume).
   void TellDesktop();
 
+  // The morning song: heard on the output, and faded in when the user asks.
+  void ReadyMorningSong();
+  void FadeTimerTimer(TObject* Sender);
+  // The Setup page's switches for the morning run, kept in the settings file,
+  // which is read once, when the form is made.
+  void ShowSettings();
+  void SaveSettings(TObject* Sender);
+
   // The volume strip.
   void ShowVolume();
   void SpeedButton13Click(TObject* Sender);
@@ -162,6 +179,10 @@ class TForm1 : public platform::TForm {
   // The player as the desktop's media controls see it; released before the
   // controls it reads.
   std::unique_ptr<platform::PlayerRemote> desktop_remote_;
+  // The settings as the file held them at start, with the page's changes.
+  UserSettings settings_;
+  // The open the fade-in belongs to: another file opened ends it.
+  std::uint64_t fading_open_ = 0;
 };
 
 // The one form of the program.

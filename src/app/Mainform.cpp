@@ -15,15 +15,18 @@ bool Looping = false;
 bool PositionGuard = true;
 std::uint16_t VolumePercent = 0;
 bool MuteNext = true;
+std::optional<OutputRecord> OutputGiveBack;
 
 void MainformStartup() {
   ModeNames = {"Not ready", "Stopped", "Playing", "Recording", "Seeking", "Paused", "Open"};
   ExeDir = platform::ExtractFilePath(platform::Application->ExeName());
   StartDir = platform::services().current_dir() + "/";
+  GiveBackLeftOver();
   VolumePercent = static_cast<std::uint16_t>(GetVolume(1));
 }
 
 void MainformFinish() {
+  GiveOutputBack();
   StartDir.clear();
   ExeDir.clear();
   for (auto& name : ModeNames) name.clear();

@@ -4,7 +4,10 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
+
+#include "volume/MorningOutput.h"
 
 // Status texts of the media player modes 0 to 6.
 extern std::array<std::string, 7> ModeNames;
@@ -25,10 +28,14 @@ extern bool PositionGuard;
 extern std::uint16_t VolumePercent;
 extern bool MuteNext;
 
-// Runs before the form exists: fixes ModeNames, ExeDir, StartDir and reads
-// the first volume.
+// What a morning run changed on the output and gives back when it ends.
+extern std::optional<OutputRecord> OutputGiveBack;
+
+// Runs before the form exists: fixes ModeNames, ExeDir, StartDir, gives back
+// an output a dead morning run left changed, and reads the first volume.
 void MainformStartup();
-// Runs after the message loop: releases what start-up fixed.
+// Runs after the message loop: gives a morning run's output back and
+// releases what start-up fixed.
 void MainformFinish();
 // Started by the desktop session at log-on: the current directory at start
 // was not the program's own folder (an exact byte comparison).

@@ -30,6 +30,8 @@ void TForm1::PlayTodaysSong() {
   // rather than play unheard.
   if (InStartupMode()) MediaPlayer1->AwaitSoundServerAtNextOpen();
   MediaPlayer1->Open();
+  // Once the song's output exists, and before it sounds.
+  if (InStartupMode()) ReadyMorningSong();
   MediaPlayer1->Play();
   ListBox1->Add(Edit2->Text());
   MediaPlayer1->SetNotify(true);

@@ -90,3 +90,46 @@ bool SetMute(std::int32_t line, bool on) {
                                  return WriteControlValue(mixer, control, on);
                                });
 }
+
+namespace {
+
+std::optional<LineState> ReadState(Mixer& mixer, const MixerControl& volume,
+                                   const std::optional<MixerControl>& mute) {
+  const std::uint32_t level = ReadControlValue(mixer, volume);
+  if (level == kReadFailed) return std::nullopt;
+  LineState state;
+  state.level = level;
+  state.maximum = volume.maximum;
+  if (mute) {
+    const std::uint32_t switched = ReadControlValue(mixer, *mute);
+    if (switched == kReadFailed) return std::nullopt;
+    state.muted = switched != 0;
+  }
+  return state;
+}
+
+}  // namespace
+
+std::optional<LineChange> ChangeLineState(
+    std::int32_t line, const std::function<std::optional<LineState>(const LineState&)>& decide) {
+  const std::unique_ptr<Mixer> mixer = platform::services().open_mixer(0);
+  if (!mixer) return std::nullopt;
+  MixerControl volume;
+  if (!FindLineControl(*mixer, ComponentOfLine(line), MixerControlType::Volume, volume))
+    return std::nullopt;
+  std::optional<MixerControl> mute = MixerControl{};
+  if (!FindLineControl(*mixer, ComponentOfLine(line), MixerControlType::Mute, *mute)) mute.reset();
+  const auto found = ReadState(*mixer, volume, mute);
+  if (!found) return std::nullopt;
+  LineChange change{*found, *found, false};
+  const auto wanted = decide(*found);
+  if (!wanted) return change;
+  change.written = true;
+  if (wanted->level != found->level)
+    change.written = WriteControlValue(*mixer, volume, wanted->level);
+  if (wanted->muted != found->muted)
+    change.written = mute && WriteControlValue(*mixer, *mute, wanted->muted) && change.written;
+  // A mixer may round a level it is given: what it shows now is what counts.
+  if (const auto now = ReadState(*mixer, volume, mute)) change.now = *now;
+  return change;
+}

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 
 #include "platform/mixer/Mixer.h"
 
@@ -16,6 +18,25 @@ std::int32_t GetVolume(std::int32_t line);
 bool SetVolume(std::int32_t line, std::int32_t percent);
 // Writes the mute switch; true when written.
 bool SetMute(std::int32_t line, bool on);
+
+// A line's mute switch and its level on the control's own scale, exact, so
+// that what was read can be written back unchanged.
+struct LineState {
+  bool muted = false;
+  std::uint32_t level = 0;
+  std::uint32_t maximum = 0;
+};
+// What a change of a line's state met and left.
+struct LineChange {
+  LineState found;
+  LineState now;         // as read back after the writes, or as found
+  bool written = false;  // every write asked for succeeded (none asked: false)
+};
+// Reads the line's state and writes the one `decide` asks for, if any, with
+// one open of the mixer, then reads it back. Nothing when the state cannot be
+// read. A line without a mute switch reads as not muted.
+std::optional<LineChange> ChangeLineState(
+    std::int32_t line, const std::function<std::optional<LineState>(const LineState&)>& decide);
 
 bool FindLineControl(platform::Mixer& mixer, platform::MixerComponent component,
                      platform::MixerControlType type, platform::MixerControl& control);

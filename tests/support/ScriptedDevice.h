@@ -58,8 +58,10 @@ class ScriptedDevice : public MediaDevice {
   bool Stop() override;
   bool Seek(std::int64_t position_ms) override;
   void GiveUp() override;
+  void SetStreamVolume(double volume) override { stream_volume_ = volume; }
 
   const std::string& Path() const { return path_; }
+  double StreamVolume() const { return stream_volume_; }
   std::uintptr_t VideoWindow() const { return video_window_; }
   void Advance(std::int64_t ms);
   // The engine learns another length for the file, as an estimate grows.
@@ -81,6 +83,7 @@ class ScriptedDevice : public MediaDevice {
   std::uintptr_t video_window_ = 0;
   std::int64_t position_ms_ = 0;
   DeviceMode mode_ = DeviceMode::NotReady;
+  double stream_volume_ = 1.0;
 };
 
 // A factory for the media device service that makes scripted devices.

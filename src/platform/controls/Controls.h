@@ -5,6 +5,7 @@
 #pragma once
 
 #include "platform/controls/Button.h"
+#include "platform/controls/CheckBox.h"
 #include "platform/controls/ComboBox.h"
 #include "platform/controls/Edit.h"
 #include "platform/controls/Image.h"
@@ -15,6 +16,7 @@
 #include "platform/controls/Panel.h"
 #include "platform/controls/ProgressBar.h"
 #include "platform/controls/SpeedButton.h"
+#include "platform/controls/SpinEdit.h"
 #include "platform/controls/TabbedNotebook.h"
 #include "platform/controls/Timer.h"
 #include "platform/controls/TrackBar.h"

@@ -117,6 +117,10 @@ void TMediaPlayer::Open() {
   if (notify) PostNotice(TMPNotifyValue::nvSuccessful);
 }
 
+void TMediaPlayer::SetStreamVolume(double volume) {
+  if (device_) device_->SetStreamVolume(volume);
+}
+
 void TMediaPlayer::Close() {
   if (!device_) return;
   const bool notify = TakeNotifyFlag(false);

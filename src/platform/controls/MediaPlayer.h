@@ -67,6 +67,9 @@ class TMediaPlayer : public QWidget, public TObject {
   bool DeviceOpen() const { return device_ != nullptr; }
   // Counts the files opened: a new number for each one.
   std::uint64_t OpenCount() const { return generation_; }
+  // The open file's own loudness, 0 to 1 on the scale people hear as even
+  // steps (MediaDevice::SetStreamVolume); nothing while none is open.
+  void SetStreamVolume(double volume);
   // What the open file's tags say; empty while none is open.
   MediaTags Tags() const;
 

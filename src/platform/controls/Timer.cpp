@@ -5,9 +5,10 @@
 
 namespace platform {
 
-TTimer::TTimer(QObject* parent)
+TTimer::TTimer(QObject* parent, int interval_ms)
     : QObject(parent),
-      engine_(services().new_timer(kIntervalMs, [this] { Fire(OnTimer, this); })) {}
+      interval_ms_(interval_ms),
+      engine_(services().new_timer(interval_ms, [this] { Fire(OnTimer, this); })) {}
 
 TTimer::~TTimer() = default;
 

@@ -14,6 +14,7 @@ Q_LOGGING_CATEGORY(MixerLog, "aubade.mixer", QtWarningMsg)
 Q_LOGGING_CATEGORY(ListLog, "aubade.list", QtWarningMsg)
 Q_LOGGING_CATEGORY(AutostartLog, "aubade.autostart", QtWarningMsg)
 Q_LOGGING_CATEGORY(DesktopLog, "aubade.desktop", QtWarningMsg)
+Q_LOGGING_CATEGORY(SettingsLog, "aubade.settings", QtWarningMsg)
 
 namespace {
 
@@ -27,6 +28,8 @@ const QLoggingCategory& CategoryOf(LogArea area) {
       return ListLog();
     case LogArea::Autostart:
       return AutostartLog();
+    case LogArea::Settings:
+      return SettingsLog();
   }
   return MediaLog();
 }

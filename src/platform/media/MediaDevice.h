@@ -74,6 +74,9 @@ class MediaDevice {
   // Playback stood still: the device stops and counts as played out, its
   // position at its length, as after a failure. No end is reported for it.
   virtual void GiveUp() = 0;
+  // The play's own loudness, 0 (silent) to 1 (as recorded), on the cubic
+  // scale that people hear as even steps; the system mixer is not touched.
+  virtual void SetStreamVolume(double volume) { (void)volume; }
 
   // Called on the GUI thread, later, when playback ran to the end or failed.
   // Not called for a device that has been destroyed.

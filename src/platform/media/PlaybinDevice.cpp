@@ -241,6 +241,7 @@ class PlaybinDevice final : public MediaDevice {
   bool Stop() override;
   bool Seek(std::int64_t position_ms) override;
   void GiveUp() override;
+  void SetStreamVolume(double volume) override;
 
  private:
   // Runs on whichever thread posts a message; OnBusMessage does the rest later.
@@ -673,6 +674,14 @@ void PlaybinDevice::GiveUp() {
   failed_ = true;
   at_end_ = true;
   length_.LeaveEnd();
+}
+
+// playbin's volume is linear in amplitude and, with its default soft-volume
+// flag, applied inside the pipeline: the sound server neither sees nor keeps it.
+void PlaybinDevice::SetStreamVolume(double volume) {
+  if (!pipeline_) return;
+  const double even = std::clamp(volume, 0.0, 1.0);
+  g_object_set(pipeline_->Element(), "volume", even * even * even, nullptr);
 }
 
 std::unique_ptr<MediaDevice> NewPlaybinDevice() {

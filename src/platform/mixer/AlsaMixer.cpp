@@ -7,7 +7,9 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <deque>
 #include <future>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -206,10 +208,15 @@ class AlsaMixer : public Mixer {
   std::vector<std::string> names_;
 };
 
-// The `default` mixer opened ahead on a thread of its own, until taken.
+// The `default` mixers opened ahead on a thread of its own, each until taken:
+// the start reads the volume with the first; a morning run looks at the
+// output with the second once its song is open.
+constexpr int kEarlyHandles = 2;
+
 struct EarlyMixer {
   std::mutex mutex;
-  std::future<MixerHandle> handle;
+  std::deque<std::future<MixerHandle>> handles;  // in the order they are taken
+  std::future<void> opening;                     // the thread that opens them
 };
 
 EarlyMixer& TheEarlyMixer() {
@@ -217,15 +224,18 @@ EarlyMixer& TheEarlyMixer() {
   return early;
 }
 
-// The mixer opened ahead, waited for; null when none was started or it failed.
+// The next mixer opened ahead, waited for; null when none was started, all
+// were taken, or its open failed.
 MixerHandle TakeEarlyHandle() {
   EarlyMixer& early = TheEarlyMixer();
   std::future<MixerHandle> handle;
   {
     const std::lock_guard<std::mutex> lock(early.mutex);
-    handle = std::move(early.handle);
+    if (early.handles.empty()) return nullptr;
+    handle = std::move(early.handles.front());
+    early.handles.pop_front();
   }
-  return handle.valid() ? handle.get() : nullptr;
+  return handle.get();
 }
 
 }  // namespace
@@ -241,12 +251,25 @@ std::unique_ptr<Mixer> OpenAlsaMixer(int device) {
 void OpenAlsaMixerEarly() {
   EarlyMixer& early = TheEarlyMixer();
   const std::lock_guard<std::mutex> lock(early.mutex);
-  if (!early.handle.valid())
-    early.handle = std::async(std::launch::async, [] { return OpenHandle("default"); });
+  if (early.opening.valid() || !early.handles.empty()) return;
+  auto promises = std::make_shared<std::vector<std::promise<MixerHandle>>>(kEarlyHandles);
+  for (auto& promise : *promises) early.handles.push_back(promise.get_future());
+  early.opening = std::async(std::launch::async, [promises] {
+    for (auto& promise : *promises) promise.set_value(OpenHandle("default"));
+  });
 }
 
 void DropEarlyAlsaMixer() {
-  TakeEarlyHandle();
+  while (TakeEarlyHandle()) {
+  }
+  EarlyMixer& early = TheEarlyMixer();
+  std::future<void> opening;
+  {
+    const std::lock_guard<std::mutex> lock(early.mutex);
+    early.handles.clear();
+    opening = std::move(early.opening);
+  }
+  if (opening.valid()) opening.wait();
 }
 
 }  // namespace platform

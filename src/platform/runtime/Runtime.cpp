@@ -11,6 +11,7 @@
 #include "platform/core/Display.h"
 #include "platform/media/GstInit.h"
 #include "platform/mixer/AlsaMixer.h"
+#include "platform/runtime/EndOnSignal.h"
 #include "platform/runtime/ProductionServices.h"
 
 namespace platform {
@@ -31,9 +32,11 @@ Runtime::Runtime(int& argc, char** argv) {
   StartSoundEarly();
   fonts_ready_ = std::async(std::launch::async, WarmFonts);
   app_ = std::make_unique<QApplication>(argc, argv);
+  end_on_signal_ = std::make_unique<EndOnSignal>();
 }
 
 Runtime::~Runtime() {
+  end_on_signal_.reset();
   DropEarlyAlsaMixer();
 }
 

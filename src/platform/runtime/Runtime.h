@@ -11,6 +11,8 @@ class QApplication;
 
 namespace platform {
 
+class EndOnSignal;
+
 class Runtime {
  public:
   Runtime(int& argc, char** argv);
@@ -27,6 +29,7 @@ class Runtime {
 
   std::future<void> fonts_ready_;  // waited for after the application has gone
   std::unique_ptr<QApplication> app_;
+  std::unique_ptr<EndOnSignal> end_on_signal_;  // made after the application it ends
 };
 
 }  // namespace platform

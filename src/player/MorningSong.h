@@ -1,0 +1,12 @@
+// The morning song's fade-in: the song's own loudness rises from silence to
+// full over its first seconds of play, step by step.
+#pragma once
+
+#include <cstdint>
+
+constexpr int kFadeStepMs = 50;
+constexpr std::int64_t kFadeInMs = 5000;
+
+// The loudness, 0 to 1, at a position of the song: it follows the song's own
+// time, so a pause (a call) holds the fade where it is.
+double FadeShare(std::int64_t position_ms);

@@ -1,0 +1,273 @@
+// A morning run's care of the output against the scripted mixer: a muted or
+// low output is made heard before the song plays and given back when the run
+// ends, unless the user changed it meanwhile; a record left by a run that
+// died is answered by the next start; a start by hand never touches the
+// output; the settings file and the Setup page's switches; the fade-in.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "app/Mainform.h"
+#include "platform/core/Files.h"
+#include "platform/core/ProcessIdentity.h"
+#include "player/MorningSong.h"
+#include "settings/UserSettings.h"
+#include "support/LogCapture.h"
+#include "support/ProgramHarness.h"
+#include "volume/MorningOutput.h"
+
+namespace {
+
+using platform::MixerComponent;
+using platform::MixerControlType;
+using platform::ScriptedControl;
+using platform::ScriptedMixerState;
+
+constexpr std::uint32_t kFullScale = 65536;  // the sound servers' ALSA mixer scale
+
+std::uint32_t Level(int percent) {
+  return static_cast<std::uint32_t>(static_cast<std::uint64_t>(percent) * kFullScale / 100);
+}
+
+// What the output shows: muted or not, and its level in percent of the scale.
+struct Output {
+  bool muted;
+  std::uint32_t level;
+  bool operator==(const Output& other) const {
+    return muted == other.muted && level == other.level;
+  }
+};
+
+std::ostream& operator<<(std::ostream& out, const Output& output) {
+  return out << (output.muted ? "muted" : "unmuted") << " at level " << output.level;
+}
+
+void SetOutput(ScriptedMixerState& mixer, Output output) {
+  mixer.controls[{MixerComponent::WaveOut, MixerControlType::Volume}] =
+      ScriptedControl{kFullScale, output.level};
+  mixer.controls[{MixerComponent::WaveOut, MixerControlType::Mute}] =
+      ScriptedControl{1, output.muted ? 1u : 0u};
+}
+
+Output OutputOf(const ScriptedMixerState& mixer) {
+  return {mixer.controls.at({MixerComponent::WaveOut, MixerControlType::Mute}).value != 0,
+          mixer.controls.at({MixerComponent::WaveOut, MixerControlType::Volume}).value};
+}
+
+// A program started as at log-on (from another folder) or by hand, with
+// today's song 30 s long, and ended at will.
+class MorningOutput : public ::testing::Test {
+ protected:
+  void Start(Output found, bool morning = true, const std::string& settings = "") {
+    SetOutput(*mixer_, found);
+    program_->AddMedia("default.mp3", 30000);
+    if (!settings.empty()) program_->WriteFile("settings.txt", settings);
+    if (morning) program_->start_dir = std::string("/");
+    program_->Start();
+  }
+  // Another program in another folder, for the next case of a table; the
+  // last one's services go first, so the new one's stay in force.
+  void Fresh() {
+    program_.reset();
+    program_ = std::make_unique<ProgramHarness>();
+    folder_ = program_->Folder();
+    mixer_ = program_->mixer;
+  }
+  // The run ends: the form goes and the unit's finish runs, as at exit.
+  void End() { program_.reset(); }
+  bool RecordKept() const { return platform::FileExists(folder_ + "output-record.txt"); }
+
+  std::unique_ptr<ProgramHarness> program_ = std::make_unique<ProgramHarness>();
+  std::string folder_ = program_->Folder();
+  std::shared_ptr<ScriptedMixerState> mixer_ = program_->mixer;
+};
+
+TEST_F(MorningOutput, IsHeardDuringTheSongAndGivenBackAfterIt) {
+  struct Case {
+    const char* what;
+    Output found;
+    const char* settings;
+    Output during;
+  };
+  const Case cases[] = {
+      {"muted at 20 %", {true, Level(20)}, "", {false, Level(40)}},
+      {"muted at 70 %", {true, Level(70)}, "", {false, Level(70)}},
+      {"unmuted at 15 %", {false, Level(15)}, "", {false, Level(40)}},
+      {"unmuted at 70 %: heard as it is", {false, Level(70)}, "", {false, Level(70)}},
+      {"floor of 60 %", {false, Level(50)}, "volume-floor=60\n", {false, Level(60)}},
+      {"floor of 0 %, muted", {true, Level(5)}, "volume-floor=0\n", {false, Level(5)}},
+      {"heard switched off", {true, Level(20)}, "heard-when-muted=off\n", {true, Level(20)}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Fresh();
+    Start(c.found, true, c.settings);
+    EXPECT_EQ(OutputOf(*mixer_), c.during);
+    EXPECT_EQ(RecordKept(), !(c.during == c.found));
+    EXPECT_EQ(program_->Form().ProgressBar1->Position(),
+              static_cast<int>(c.during.level * 100 / kFullScale));
+    End();
+    EXPECT_EQ(OutputOf(*mixer_), c.found);
+    EXPECT_FALSE(RecordKept());
+  }
+}
+
+TEST_F(MorningOutput, AChangeOfTheUsersDuringTheSongStays) {
+  struct Case {
+    const char* what;
+    std::function<void(ProgramHarness&)> change;
+    Output after;
+  };
+  const Case cases[] = {
+      {"Volume up on the strip",
+       [](ProgramHarness& p) { p.Click(p.Form().SpeedButton13); },
+       {false, Level(50)}},
+      {"the strip's mute",
+       [](ProgramHarness& p) { p.Click(p.Form().SpeedButton14); },
+       {true, Level(40)}},
+      {"the desktop mutes (pactl set-sink-mute)",
+       [](ProgramHarness& p) {
+         SetOutput(*p.mixer, {true, Level(40)});
+       },
+       {true, Level(40)}},
+      {"the desktop's volume keys",
+       [](ProgramHarness& p) {
+         SetOutput(*p.mixer, {false, Level(45)});
+       },
+       {false, Level(45)}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Fresh();
+    Start({true, Level(20)});
+    c.change(*program_);
+    End();
+    EXPECT_EQ(OutputOf(*mixer_), c.after);
+    EXPECT_FALSE(RecordKept());
+  }
+}
+
+TEST_F(MorningOutput, AStartByHandNeverTouchesTheOutput) {
+  Start({true, Level(20)}, /*morning=*/false);
+  EXPECT_EQ(OutputOf(*mixer_), (Output{true, Level(20)}));
+  EXPECT_TRUE(mixer_->writes.empty());
+  End();
+  EXPECT_TRUE(mixer_->writes.empty());
+}
+
+// A record as a morning run that died left it.
+std::string RecordBytes(const std::string& owner, Output found, Output set) {
+  OutputRecord record;
+  record.owner = owner;
+  record.found = {found.muted, found.level, kFullScale};
+  record.set = {set.muted, set.level, kFullScale};
+  return FormatOutputRecord(record);
+}
+
+TEST_F(MorningOutput, ARecordOfARunThatDiedIsAnsweredByTheNextStart) {
+  const std::string dead = "another-boot:1:1";
+  struct Case {
+    const char* what;
+    std::string record;
+    Output now;
+    Output after_start;
+    bool record_stays;
+  };
+  const Case cases[] = {
+      {"the output still as the run set it: given back",
+       RecordBytes(dead, {true, Level(20)}, {false, Level(40)}),
+       {false, Level(40)},
+       {true, Level(20)},
+       false},
+      {"the user changed the level since: left alone",
+       RecordBytes(dead, {true, Level(20)}, {false, Level(40)}),
+       {false, Level(55)},
+       {false, Level(55)},
+       false},
+      {"the run that wrote it still plays: left to it",
+       RecordBytes(platform::ThisProcessIdentity(), {true, Level(20)}, {false, Level(40)}),
+       {false, Level(40)},
+       {false, Level(40)},
+       true},
+      {"a damaged record: dropped, nothing changed",
+       "owner=x\nmaximum=banana\n",
+       {false, Level(40)},
+       {false, Level(40)},
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Fresh();
+    program_->WriteFile("output-record.txt", c.record);
+    Start(c.now, /*morning=*/false);
+    EXPECT_EQ(OutputOf(*mixer_), c.after_start);
+    EXPECT_EQ(RecordKept(), c.record_stays);
+    End();
+  }
+}
+
+TEST_F(MorningOutput, ARecordTheMixerCannotAnswerYetStaysForLater) {
+  program_->WriteFile("output-record.txt",
+                      RecordBytes("another-boot:1:1", {true, Level(20)}, {false, Level(40)}));
+  mixer_->open_fails = true;  // the sound server is not up yet
+  Start({false, Level(40)}, /*morning=*/false);
+  EXPECT_TRUE(RecordKept());
+}
+
+TEST_F(MorningOutput, ADamagedSettingsFileMeansTheDefaultsWithOneWarning) {
+  LogCapture log;
+  Start({true, Level(20)}, true, "heard-when-muted=maybe\nvolume-floor=250\nfade-in=on\n");
+  EXPECT_EQ(OutputOf(*mixer_), (Output{false, Level(40)}));
+  EXPECT_EQ(log.Warnings("aubade.settings").size(), 1u);
+  EXPECT_TRUE(program_->Form().CheckBox1->Checked());
+  EXPECT_EQ(program_->Form().SpinEdit1->Value(), 40);
+  EXPECT_TRUE(program_->Form().CheckBox2->Checked());  // the line that made sense holds
+}
+
+TEST_F(MorningOutput, TheSetupPageShowsAndKeepsTheSettings) {
+  Start({false, Level(70)}, /*morning=*/false,
+        "# mine\nheard-when-muted=off\nvolume-floor=25\nsome-later-key=7\n");
+  TForm1& form = program_->Form();
+  EXPECT_FALSE(form.CheckBox1->Checked());
+  EXPECT_EQ(form.SpinEdit1->Value(), 25);
+  EXPECT_FALSE(form.CheckBox2->Checked());
+
+  form.CheckBox1->click();
+  form.CheckBox2->click();
+  form.SpinEdit1->setValue(55);
+  const UserSettings kept = settingsfile::Read(folder_ + "settings.txt");
+  EXPECT_TRUE(kept.heard_when_muted);
+  EXPECT_EQ(kept.volume_floor_percent, 55);
+  EXPECT_TRUE(kept.fade_in);
+  EXPECT_EQ(kept.other_lines, std::vector<std::string>{"some-later-key=7"});
+  EXPECT_EQ(form.CheckBox1->accessibleName().toStdString(), "Heard even when muted");
+}
+
+TEST_F(MorningOutput, TheFadeInRaisesTheSongsOwnLoudnessWithItsTime) {
+  Start({false, Level(70)}, true, "fade-in=on\n");
+  platform::ScriptedDevice* device = program_->media->Current();
+  ASSERT_NE(device, nullptr);
+  EXPECT_EQ(device->StreamVolume(), 0.0);
+  program_->AdvanceMs(1000);
+  program_->Tick();
+  EXPECT_NEAR(device->StreamVolume(), 0.2, 1e-9);
+  program_->AdvanceMs(1500);
+  program_->Tick();
+  EXPECT_NEAR(device->StreamVolume(), 0.5, 1e-9);
+  program_->AdvanceMs(3000);
+  program_->Tick();
+  EXPECT_EQ(device->StreamVolume(), 1.0);
+  EXPECT_FALSE(program_->Form().FadeTimer->Enabled());
+  EXPECT_EQ(OutputOf(*mixer_), (Output{false, Level(70)}));  // the system mixer untouched
+}
+
+TEST_F(MorningOutput, NoFadeUnlessAskedAndNeverByHand) {
+  Start({false, Level(70)}, /*morning=*/false, "fade-in=on\n");
+  EXPECT_EQ(program_->media->Current()->StreamVolume(), 1.0);
+  EXPECT_FALSE(program_->Form().FadeTimer->Enabled());
+}
+
+}  // namespace

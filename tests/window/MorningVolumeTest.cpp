@@ -1,0 +1,199 @@
+// The morning run on a real sound server, through the built program started
+// from another folder: an output left muted and low is unmuted and raised
+// while the song plays and given back after it; a change the user makes
+// meanwhile stays; a run killed mid-song is answered by the next start; and
+// the fade-in lets the song rise from silence.
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QStandardPaths>
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <string>
+
+#include "support/ProgramFolder.h"
+#include "support/SoundServer.h"
+#include "support/TestFolder.h"
+#include "support/TestMedia.h"
+
+namespace {
+
+constexpr int kStepTimeoutMs = 15000;
+
+// What the default sink shows, as pactl prints it.
+struct Sink {
+  bool muted = false;
+  int percent = -1;
+  bool operator==(const Sink& other) const {
+    return muted == other.muted && percent == other.percent;
+  }
+};
+
+std::ostream& operator<<(std::ostream& out, const Sink& sink) {
+  return out << (sink.muted ? "muted" : "unmuted") << " at " << sink.percent << " %";
+}
+
+class MorningVolume : public ::testing::TestWithParam<SoundServerKind> {
+ protected:
+  void SetUp() override {
+    if (!std::getenv("DISPLAY") || QGuiApplication::platformName() != "xcb")
+      GTEST_SKIP() << "needs an X display (the test command starts Xvfb)";
+    for (const char* tool : {"pactl", "parec", Name(GetParam())})
+      if (QStandardPaths::findExecutable(tool).isEmpty())
+        GTEST_SKIP() << tool << " is not installed";
+    server_ = std::make_unique<SoundServer>(GetParam(), runtime_.Path().string());
+    ASSERT_TRUE(server_->Start()) << Name(GetParam()) << " did not start";
+    environment_ = SoundServer::ClientEnvironment(server_->RuntimeDir());
+  }
+
+  Sink Read() const {
+    Sink sink;
+    sink.muted =
+        server_->Pactl({"get-sink-mute", "@DEFAULT_SINK@"}).find("yes") != std::string::npos;
+    const std::string volume = server_->Pactl({"get-sink-volume", "@DEFAULT_SINK@"});
+    const auto slash = volume.find('/');
+    if (slash != std::string::npos) sink.percent = std::stoi(volume.substr(slash + 1));
+    return sink;
+  }
+  void Set(Sink sink) const {
+    server_->Pactl({"set-sink-volume", "@DEFAULT_SINK@", QString::number(sink.percent) + "%"});
+    server_->Pactl({"set-sink-mute", "@DEFAULT_SINK@", sink.muted ? "1" : "0"});
+  }
+  bool WaitFor(Sink sink) const {
+    return testmedia::RunEventsUntil([&] { return Read() == sink; }, kStepTimeoutMs);
+  }
+
+  // Starts the program from `folder` ("/" for a morning run).
+  void Launch(QProcess& program, const ProgramFolder& folder, const std::string& from) const {
+    program.setProcessEnvironment(environment_);
+    program.setProcessChannelMode(QProcess::MergedChannels);
+    program.setWorkingDirectory(QString::fromStdString(from));
+    program.setStandardInputFile(QProcess::nullDevice());
+    program.start(QString::fromStdString(folder.Program().string()), {});
+  }
+  // A morning run on an output left muted at 20 %, once it has made it heard.
+  ::testing::AssertionResult MorningRunHeard(QProcess& program, const ProgramFolder& folder) {
+    Set({true, 20});
+    Launch(program, folder, "/");
+    if (!StreamPlays())
+      return ::testing::AssertionFailure() << "no stream: " << program.readAll().toStdString();
+    if (!WaitFor({false, 40})) return ::testing::AssertionFailure() << "not heard: " << Read();
+    return ::testing::AssertionSuccess();
+  }
+  bool StreamPlays() const {
+    return testmedia::RunEventsUntil([&] { return !AubadeStream(environment_).empty(); },
+                                     kStepTimeoutMs);
+  }
+
+  TestFolder runtime_{"aubade-volume-server"};
+  std::unique_ptr<SoundServer> server_;
+  QProcessEnvironment environment_;
+};
+
+TEST_P(MorningVolume, AMutedLowOutputIsHeardDuringTheSongAndGivenBackAfter) {
+  constexpr int kSongMs = 3000;
+  ProgramFolder folder(AUBADE_BINARY, "aubade-volume", kSongMs);
+  Set({true, 20});
+  SinkRecording recording(*server_, (folder.Path() / "sink.raw").string());
+  ASSERT_TRUE(recording.Start());
+  QProcess program;
+  Launch(program, folder, "/");
+  ASSERT_TRUE(StreamPlays()) << program.readAll().toStdString();
+  EXPECT_TRUE(WaitFor({false, 40})) << "while the song plays: " << Read();
+  ASSERT_TRUE(program.waitForFinished(kSongMs + kStepTimeoutMs)) << "the run did not close";
+  EXPECT_EQ(program.exitCode(), 0);
+  EXPECT_EQ(Read(), (Sink{true, 20})) << "after the run";
+  const SoundSpan sound = MeasureSound(recording.Stop());
+  EXPECT_GE(sound.sounding_ms, kSongMs - 300) << "the song was not heard";
+  EXPECT_FALSE(std::filesystem::exists(folder.Path() / "output-record.txt"));
+}
+
+TEST_P(MorningVolume, TheUsersOwnChangeDuringTheSongStays) {
+  constexpr int kSongMs = 3000;
+  ProgramFolder folder(AUBADE_BINARY, "aubade-volume", kSongMs);
+  QProcess program;
+  ASSERT_TRUE(MorningRunHeard(program, folder));
+  Set({false, 55});  // the desktop's volume keys
+  ASSERT_TRUE(program.waitForFinished(kSongMs + kStepTimeoutMs)) << "the run did not close";
+  EXPECT_EQ(Read(), (Sink{false, 55}));
+}
+
+TEST_P(MorningVolume, AtLogOutTheOutputIsGivenBack) {
+  constexpr int kSongMs = 20000;
+  ProgramFolder folder(AUBADE_BINARY, "aubade-volume", kSongMs);
+  QProcess program;
+  ASSERT_TRUE(MorningRunHeard(program, folder));
+  program.terminate();  // SIGTERM, as the session sends at log-out
+  ASSERT_TRUE(program.waitForFinished(kStepTimeoutMs));
+  EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(Read(), (Sink{true, 20}));
+}
+
+TEST_P(MorningVolume, ARunKilledMidSongIsAnsweredByTheNextStart) {
+  constexpr int kSongMs = 20000;
+  ProgramFolder folder(AUBADE_BINARY, "aubade-volume", kSongMs);
+  QProcess morning;
+  ASSERT_TRUE(MorningRunHeard(morning, folder));
+  morning.kill();
+  morning.waitForFinished(kStepTimeoutMs);
+  EXPECT_EQ(Read(), (Sink{false, 40})) << "nothing could give it back yet";
+  ASSERT_TRUE(std::filesystem::exists(folder.Path() / "output-record.txt"));
+
+  QProcess by_hand;
+  Launch(by_hand, folder, folder.Path().string());
+  EXPECT_TRUE(WaitFor({true, 20})) << "the start by hand did not give it back: " << Read();
+  EXPECT_TRUE(testmedia::RunEventsUntil(
+      [&] { return !std::filesystem::exists(folder.Path() / "output-record.txt"); },
+      kStepTimeoutMs));
+  by_hand.kill();
+  by_hand.waitForFinished(kStepTimeoutMs);
+}
+
+// The loudest sample between two moments of the recording.
+int Peak(const std::vector<short>& samples, int from_ms, int to_ms) {
+  const auto at = [&](int ms) {
+    return std::clamp<std::size_t>(
+        static_cast<std::size_t>(std::max(ms, 0)) * SinkRecording::kRate / 1000, 0, samples.size());
+  };
+  int peak = 0;
+  for (std::size_t i = at(from_ms); i < at(to_ms); ++i) peak = std::max(peak, std::abs(samples[i]));
+  return peak;
+}
+
+TEST_P(MorningVolume, TheFadeInRisesFromSilenceAndTheSongPlaysToItsEnd) {
+  constexpr int kSongMs = 6000;
+  ProgramFolder folder(AUBADE_BINARY, "aubade-volume", kSongMs);
+  std::ofstream(folder.Path() / "settings.txt") << "fade-in=on\n";
+  Set({false, 100});
+  SinkRecording recording(*server_, (folder.Path() / "sink.raw").string());
+  ASSERT_TRUE(recording.Start());
+  QProcess program;
+  Launch(program, folder, "/");
+  ASSERT_TRUE(program.waitForFinished(kSongMs + kStepTimeoutMs))
+      << "the run did not close: " << program.readAll().toStdString();
+  const std::vector<short> samples = recording.Stop();
+  const SoundSpan sound = MeasureSound(samples);
+  // The recorder may begin a moment after the song does.
+  ASSERT_GE(sound.last_end_ms, kSongMs - 1000) << "no song in the recording";
+  // The song's full tone ends the recording's sound; it began its length earlier.
+  const int song_start_ms = std::max(0, sound.last_end_ms - kSongMs);
+  const int early = Peak(samples, song_start_ms, song_start_ms + 500);
+  const int full = Peak(samples, song_start_ms + 5000, song_start_ms + 5500);
+  std::cout << "[ measured ] " << Name(GetParam()) << ": peak " << early << " in the first 0.5 s, "
+            << full << " at 5 s\n";
+  EXPECT_GT(full, 4000);
+  EXPECT_LT(early * 4, full) << "the first half second was not quiet";
+}
+
+INSTANTIATE_TEST_SUITE_P(Servers, MorningVolume,
+                         ::testing::Values(SoundServerKind::PulseAudio, SoundServerKind::PipeWire),
+                         [](const ::testing::TestParamInfo<SoundServerKind>& info) {
+                           return std::string(Name(info.param));
+                         });
+
+}  // namespace

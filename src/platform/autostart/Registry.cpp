@@ -176,8 +176,11 @@ Holder HolderOf(const std::string& path) {
 // entry of that name in the user's folder would override or hide it.
 bool SystemEntryIsOthers(const std::string& file_name) {
   if (!services().system_autostart_dirs) return false;
-  for (const std::string& folder : services().system_autostart_dirs())
-    if (HolderOf(folder + "/" + file_name) == Holder::Other) return true;
+  for (std::string path : services().system_autostart_dirs()) {
+    path += '/';
+    path += file_name;
+    if (HolderOf(path) == Holder::Other) return true;
+  }
   return false;
 }
 

@@ -29,5 +29,5 @@ void TForm1::RewriteList() {
   const listfile::RewriteOutcome outcome = listfile::Rewrite(Edit1->Text(), Memo2->Lines());
   if (outcome.result == listfile::RewriteResult::Failed)
     platform::ShowMessageBox(listfile::NotSavedText(Edit1->Text(), outcome.reason),
-                             listfile::kListBoxCaption);
+                             listfile::kBoxCaption);
 }

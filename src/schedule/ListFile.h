@@ -47,7 +47,7 @@ std::vector<std::string> Read(const std::string& path);
 // are refused. A failure is logged as a warning and told to the caller.
 RewriteOutcome Rewrite(const std::string& path, const std::vector<std::string>& lines);
 // The caption of the boxes that tell the user the list was not changed.
-inline constexpr char kListBoxCaption[] = "Weekday list";
+inline constexpr char kBoxCaption[] = "Weekday list";
 // The text that tells the user a rewrite failed and why.
 std::string NotSavedText(const std::string& path, const std::string& reason);
 // The text that tells the user an entry was refused for a break in its name.

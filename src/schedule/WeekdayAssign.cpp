@@ -24,7 +24,7 @@ void TForm1::ListBox1DblClick(TObject*) {
     Memo1->SetLine(day, Edit2->Text());
     RewriteList();
   } else {
-    platform::ShowMessageBox(listfile::kLineBreakText, listfile::kListBoxCaption);
+    platform::ShowMessageBox(listfile::kLineBreakText, listfile::kBoxCaption);
   }
   MediaPlayer1->Stop();
   MediaPlayer1->SetFileName(ListBox1->Item(ListBox1->ItemIndex()));

@@ -21,17 +21,21 @@ program=$prefix/aubade
 
 # The log-on entry goes when it starts this program (by its path or through
 # the link), or when Cancel Auto left it disabled; one that starts another
-# copy of the program stays.
+# copy of the program, or another program, stays. Auto Start names it
+# autorun.desktop, or aubade.desktop where another program's entry holds
+# that name.
 remove_logon_entry() {
-  local entry started
-  entry=$(config_home)/autostart/autorun.desktop
-  [ -f "$entry" ] || return 0
-  started=$(exec_program "$(entry_value "$entry" Exec)")
-  if { [ -n "$started" ] && [ "$started" -ef "$program" ]; } ||
-    { [ -z "$started" ] && [ "$(entry_value "$entry" Hidden)" = true ] &&
-      [ "$(entry_value "$entry" Name)" = Aubade ]; }; then
-    rm -f -- "$entry"
-  fi
+  local entry started name
+  for name in autorun aubade; do
+    entry=$(config_home)/autostart/$name.desktop
+    [ -f "$entry" ] || continue
+    started=$(exec_program "$(entry_value "$entry" Exec)")
+    if { [ -n "$started" ] && [ "$started" -ef "$program" ]; } ||
+      { [ -z "$started" ] && [ "$(entry_value "$entry" Hidden)" = true ] &&
+        [ "$(entry_value "$entry" Name)" = Aubade ]; }; then
+      rm -f -- "$entry"
+    fi
+  done
 }
 
 # The link goes when it leads to this program; its folder goes when empty.

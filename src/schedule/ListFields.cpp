@@ -22,7 +22,12 @@ void TForm1::ReadList(TMemo* target) {
   target->SetLines(listfile::Read(Edit1->Text()));
 }
 
+// A list that could not be saved is told to the user, who would otherwise
+// hear the old song next morning; one its owner made read-only stays quiet.
 void TForm1::RewriteList() {
   for (int day = 0; day < listfile::kWeekdays; ++day) Memo2->SetLine(day, Memo1->Line(day));
-  listfile::Rewrite(Edit1->Text(), Memo2->Lines());
+  const listfile::RewriteOutcome outcome = listfile::Rewrite(Edit1->Text(), Memo2->Lines());
+  if (outcome.result == listfile::RewriteResult::Failed)
+    platform::ShowMessageBox(listfile::NotSavedText(Edit1->Text(), outcome.reason),
+                             listfile::kBoxCaption);
 }

@@ -1,7 +1,9 @@
 // The list file's formats and operations.
 #include "schedule/ListFile.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstddef>
 #include <cstring>
 
 #include "platform/core/Exception.h"
@@ -29,6 +31,10 @@ std::vector<std::string> ParseLines(const std::string& bytes) {
   }
   if (start < text.size()) lines.push_back(text.substr(start));
   return lines;
+}
+
+bool FitsOnALine(const std::string& entry) {
+  return entry.find_first_of("\r\n") == std::string::npos;
 }
 
 std::string RewrittenListBytes(const std::vector<std::string>& lines) {
@@ -75,11 +81,27 @@ std::vector<std::string> Read(const std::string& path) {
   return lines;
 }
 
-void Rewrite(const std::string& path, const std::vector<std::string>& lines) {
-  if (platform::ReplaceFileAtomically(path, RewrittenListBytes(lines)))
+RewriteOutcome Rewrite(const std::string& path, const std::vector<std::string>& lines) {
+  const std::size_t written = std::min<std::size_t>(lines.size(), kWeekdays);
+  const auto written_end = lines.begin() + static_cast<std::ptrdiff_t>(written);
+  RewriteOutcome outcome;
+  if (!std::all_of(lines.begin(), written_end, FitsOnALine)) {
+    outcome = {RewriteResult::Failed, "an entry holds a line break"};
+  } else if (!platform::ReplaceFileAtomically(path, RewrittenListBytes(lines),
+                                              platform::ReplacedMode::KeepOld)) {
+    outcome.reason = Reason();  // before anything else can change errno
+    outcome.result = platform::WriteLocked(path) ? RewriteResult::Locked : RewriteResult::Failed;
+  } else {
     Note("rewrote " + path);
-  else
-    Warn("could not rewrite " + path + ": " + Reason() + "; the old list stays");
+    return outcome;
+  }
+  Warn("could not rewrite " + path + ": " + outcome.reason + "; the old list stays");
+  return outcome;
+}
+
+std::string NotSavedText(const std::string& path, const std::string& reason) {
+  return "Could not save the weekday list " + path + ": " + reason +
+         ". The old list stays as it was.";
 }
 
 }  // namespace listfile

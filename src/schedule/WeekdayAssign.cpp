@@ -17,9 +17,15 @@ void TForm1::ListBox1DblClick(TObject*) {
   ReadList(Memo1);
   const int day = std::stoi(Edit4->Text());
   Edit3->SetText(Memo1->Line(day));
-  Edit2->SetText(ListBox1->Item(ListBox1->ItemIndex()));
-  Memo1->SetLine(day, Edit2->Text());
-  RewriteList();
+  const std::string entry = ListBox1->Item(ListBox1->ItemIndex());
+  Edit2->SetText(entry);
+  // A name with a line break would split its line and move every later day.
+  if (listfile::FitsOnALine(entry)) {
+    Memo1->SetLine(day, Edit2->Text());
+    RewriteList();
+  } else {
+    platform::ShowMessageBox(listfile::kLineBreakText, listfile::kBoxCaption);
+  }
   MediaPlayer1->Stop();
   MediaPlayer1->SetFileName(ListBox1->Item(ListBox1->ItemIndex()));
   MediaPlayer1->Play();

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "platform/autostart/Registry.h"
 #include "platform/core/Services.h"
@@ -85,6 +86,7 @@ class RunnerWorld {
     auto& s = platform::services();
     const std::string root = root_.Path().string();
     s.autostart_dir = [root] { return root + "/config/autostart"; };
+    s.system_autostart_dirs = [root] { return std::vector<std::string>{root + "/xdg/autostart"}; };
     s.user_data_dir = [root] { return root + "/data/aubade"; };
   }
   ~RunnerWorld() { platform::services() = saved_; }

@@ -28,6 +28,8 @@ esac
 entry=$XDG_DATA_HOME/applications/aubade.desktop
 link=$XDG_DATA_HOME/aubade/aubade
 logon=$XDG_CONFIG_HOME/autostart/autorun.desktop
+# Auto Start's name where another program's entry holds autorun.desktop.
+own_logon=$XDG_CONFIG_HOME/autostart/aubade.desktop
 started_pid=""
 
 failures=0
@@ -152,6 +154,7 @@ check_uninstalled() {
   [ "$(left_under "$prefix")" = list.txt ] || fail "left in the install folder: $(left_under "$prefix")"
   [ -z "$(left_under "$XDG_DATA_HOME")" ] || fail "left in the data folder: $(left_under "$XDG_DATA_HOME")"
   [ ! -e "$logon" ] || fail "the log-on entry stayed"
+  [ ! -e "$own_logon" ] || fail "the log-on entry under Aubade's own name stayed"
 }
 
 make_aubade install || fail "make install"
@@ -161,7 +164,8 @@ if [ -n "${DISPLAY:-}" ]; then check_menu_start; else skipped=1; fi
 
 # What Auto Start and Cancel Auto leave: an entry naming the program, with a
 # link to it beside (made by Auto Start here, not by install); an entry that
-# Cancel Auto disabled; an entry naming the link that install made.
+# Cancel Auto disabled, under Aubade's own name beside another program's
+# autorun.desktop, which stays; an entry naming the link that install made.
 case "$case_name" in
   plain)
     write_logon_entry "$prefix/aubade"
@@ -169,11 +173,16 @@ case "$case_name" in
     ;;
   reserved)
     mkdir -p "$(dirname "$logon")"
-    printf '[Desktop Entry]\nType=Application\nName=Aubade\nExec=\nHidden=true\n' >"$logon"
+    printf '[Desktop Entry]\nType=Application\nName=Aubade\nExec=\nHidden=true\n' >"$own_logon"
+    write_logon_entry /usr/bin/true
     ;;
   hostile) write_logon_entry "$link" ;;
 esac
 make_aubade uninstall || fail "make uninstall"
+if [ "$case_name" = reserved ]; then
+  [ -f "$logon" ] || fail "removed the log-on entry of another program"
+  rm -f -- "$logon"
+fi
 check_uninstalled
 
 # Installed again over the list, twice: one record's worth to remove. An

@@ -4,6 +4,7 @@
 // be written.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -118,6 +119,33 @@ TEST_F(AutostartButtons, AnEntryThatCannotBeWrittenShowsTheErrorBox) {
     EXPECT_TRUE(fs::is_empty(Entry())) << auto_start;
     EXPECT_EQ(FolderListing(), std::vector<std::string>{"autorun.desktop"}) << auto_start;
   }
+}
+
+// The name "autorun.desktop" is generic: where another program's entry holds
+// it, the buttons write and disable the program's own "aubade.desktop" and
+// never touch the other one.
+TEST_F(AutostartButtons, AnotherProgramsEntryOfTheNameIsLeftAlone) {
+  const std::string others =
+      "[Desktop Entry]\nType=Application\nName=Backup\nExec=/usr/bin/backup --daily\n";
+  fs::create_directories(Folder());
+  program_.WriteFile("autostart/autorun.desktop", others);
+  const std::string own = Folder() + "/aubade.desktop";
+  for (const bool auto_start : {true, false, true}) {
+    program_.boxes.clear();
+    if (auto_start)
+      AutoStart();
+    else
+      CancelAuto();
+    EXPECT_EQ(FileBytes(own), platform::AutostartEntryText(auto_start ? ProgramPath() : ""))
+        << auto_start;
+    EXPECT_EQ(FileBytes(Entry()), others) << auto_start;
+    ASSERT_EQ(program_.boxes.size(), 1u) << auto_start;
+    EXPECT_EQ(program_.boxes[0].text,
+              auto_start ? "Auto run setup successful!" : "Auto run have canceled!");
+  }
+  std::vector<std::string> names = FolderListing();
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"aubade.desktop", "autorun.desktop"}));
 }
 
 }  // namespace

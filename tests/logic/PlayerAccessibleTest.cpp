@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <cstdint>
 
 #include "support/ProgramHarness.h"
 
@@ -43,13 +44,17 @@ TEST_F(PlayerAccessibleTest, ThreeButtonsFollowTheControlsStateAndPlace) {
   EXPECT_EQ(control_->text(QAccessible::Name), "Player");
   ASSERT_EQ(control_->childCount(), 3);
   const char* const names[] = {"Play", "Pause", "Stop"};
+  // Stop keeps the place, so its description says so.
+  const char* const descriptions[] = {"Play the file from where it stands",
+                                      "Pause the file, or resume it",
+                                      "Stop the file where it stands"};
   const bool enabled[] = {true, false, false};
   for (int i = 0; i < 3; ++i) {
     QAccessibleInterface* button = Button(i);
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(button->role(), QAccessible::PushButton);
     EXPECT_EQ(button->text(QAccessible::Name), names[i]);
-    EXPECT_FALSE(button->text(QAccessible::Description).isEmpty());
+    EXPECT_EQ(button->text(QAccessible::Description).toStdString(), descriptions[i]);
     EXPECT_EQ(button->parent(), control_);
     EXPECT_EQ(control_->indexOfChild(button), i);
     EXPECT_EQ(button->state().disabled, !enabled[i]) << names[i];
@@ -87,6 +92,19 @@ TEST_F(PlayerAccessibleTest, APressRunsTheButtonAsTheSpaceBarDoes) {
   program_.media->log.clear();
   Button(0)->actionInterface()->doAction(press);
   EXPECT_TRUE(program_.media->log.empty());
+}
+
+// Stop, pressed as a screen reader presses it, does what its description
+// says: the file stops where it stands, and does not go back to its start.
+TEST_F(PlayerAccessibleTest, StopKeepsThePlaceAsItsDescriptionSays) {
+  program_.media->Advance(1500);
+  const std::int64_t place = player_->Position();
+  ASSERT_GT(place, 0);
+  Button(2)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  EXPECT_EQ(player_->Mode(), 1);
+  EXPECT_EQ(player_->Position(), place);
+  EXPECT_EQ(Button(2)->text(QAccessible::Description).toStdString(),
+            "Stop the file where it stands");
 }
 
 }  // namespace

@@ -2,13 +2,19 @@
 // box, the double-click that rewrites list.txt and plays the entry, looking
 // over the list, and the errors on the way.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
+#include <csignal>
 #include <cstdio>
 #include <fstream>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -402,6 +408,139 @@ TEST_F(WeekdayAssign, LookingOverShowsTheListAndADoubleClickHidesIt) {
   EXPECT_TRUE(Form().Memo3->isHidden());
   EXPECT_TRUE(Form().TabbedNotebook1->isVisible());
   EXPECT_TRUE(program_.boxes.empty());
+}
+
+// The box that tells the user the list was not saved.
+std::string NotSavedText(const std::string& path, const std::string& reason) {
+  return "Could not save the weekday list " + path + ": " + reason +
+         ". The old list stays as it was.";
+}
+
+// Lowers the largest file the process may write to `bytes` while it lives:
+// a longer write fails with EFBIG, for root too, as on a full disk.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) : old_signal_(std::signal(SIGXFSZ, SIG_IGN)) {
+    getrlimit(RLIMIT_FSIZE, &old_);
+    rlimit lowered = old_;
+    lowered.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &lowered);
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &old_);
+    std::signal(SIGXFSZ, old_signal_);
+  }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+ private:
+  rlimit old_{};
+  void (*old_signal_)(int);
+};
+
+// One way for the rewrite of a double-click to fail.
+struct FailedSave {
+  const char* name;
+  std::function<void()> arrange;  // before the double-click
+  std::function<void()> undo;     // after it
+  const char* reason;             // the system's words; nullptr: no box
+};
+
+// With Wednesday chosen, double-clicks the second entry with each case
+// arranged: a failure is told in a box naming list.txt and the reason, that
+// says the old list stays; the list keeps its bytes and the entry plays.
+class FailedSaves : public WeekdayAssign {
+ protected:
+  void Check(const std::vector<FailedSave>& cases) {
+    StartAndLoad(JoinLines(kOldLines, "\n"));
+    OpenSetupPage();
+    ChooseDay("Wed");
+    for (const FailedSave& c : cases) {
+      c.arrange();
+      const std::string before = ListBytes();
+      program_.boxes.clear();
+      DoubleClickRow(1);
+      c.undo();
+      if (c.reason) {
+        ASSERT_EQ(program_.boxes.size(), 1u) << c.name;
+        EXPECT_EQ(program_.boxes[0].text, NotSavedText(program_.ListPath(), c.reason)) << c.name;
+        EXPECT_EQ(program_.boxes[0].caption, "Weekday list") << c.name;
+        EXPECT_FALSE(program_.boxes[0].error_icon) << c.name;
+      } else {
+        EXPECT_TRUE(program_.boxes.empty()) << c.name;
+      }
+      EXPECT_EQ(ListBytes(), before) << c.name;
+      ASSERT_NE(program_.media->Current(), nullptr) << c.name;
+      EXPECT_EQ(program_.media->Current()->Path(), second_) << c.name;
+      EXPECT_EQ(program_.media->Current()->Mode(), platform::DeviceMode::Playing) << c.name;
+    }
+  }
+};
+
+// Cases that fail for root as well. A list its owner made read-only stays as
+// it is without a word, as it always has: a lock the user chose.
+TEST_F(FailedSaves, AreToldWhoeverRunsTheProgram) {
+  std::optional<FileSizeLimit> limit;
+  const std::string list = program_.ListPath();
+  Check({
+      {"a write the disk refuses", [&limit] { limit.emplace(16); }, [&limit] { limit.reset(); },
+       "File too large"},
+      {"a list nobody may write", [list] { chmod(list.c_str(), 0444); },
+       [list] { chmod(list.c_str(), 0644); }, nullptr},
+  });
+}
+
+// Folders the user may not write; root may write any, so these need a user.
+TEST_F(FailedSaves, AreToldForFoldersTheUserMayNotWrite) {
+  if (geteuid() == 0) GTEST_SKIP() << "root writes into any folder, whatever its mode";
+  const std::string folder = program_.Folder();
+  const std::string store = folder + "store";
+  Check({
+      {"a read-only folder", [folder] { chmod(folder.c_str(), 0555); },
+       [folder] { chmod(folder.c_str(), 0755); }, "Permission denied"},
+      {"a link into a read-only folder",
+       [folder, store] {
+         mkdir(store.c_str(), 0755);
+         rename((folder + "list.txt").c_str(), (store + "/list.txt").c_str());
+         symlink("store/list.txt", (folder + "list.txt").c_str());
+         chmod(store.c_str(), 0555);
+       },
+       [store] { chmod(store.c_str(), 0755); }, "Permission denied"},
+  });
+}
+
+// A file name may hold CR or LF; written into the list it would split its
+// line and move every later day. Such an entry is not assigned: a box says
+// why, the list keeps its bytes, and the entry plays as any other.
+TEST_F(WeekdayAssign, ANameWithALineBreakIsNotAssigned) {
+  const std::vector<std::string> names = {program_.AddMedia("carriage\rreturn.wav", 3000),
+                                          program_.AddMedia("line\nfeed.wav", 3000),
+                                          program_.AddMedia("both\r\nends.wav", 3000)};
+  program_.WriteFile("list.txt", JoinLines(kOldLines, "\n"));
+  program_.Start();
+  Form().show();
+  program_.picks = {names};
+  program_.Click(Form().SpeedButton15);
+  ASSERT_EQ(Form().ListBox1->Count(), 3);
+  OpenSetupPage();
+  ChooseDay("Thu");
+  for (int row = 0; row < 3; ++row) {
+    const std::string& name = names[static_cast<std::size_t>(row)];
+    ASSERT_EQ(Form().ListBox1->Item(row), name);
+    program_.boxes.clear();
+    DoubleClickRow(row);
+    ASSERT_EQ(program_.boxes.size(), 1u) << name;
+    EXPECT_EQ(program_.boxes[0].text,
+              "This file's name holds a line break, which the weekday list cannot hold, so it "
+              "was not assigned to the day. The list stays as it was.")
+        << name;
+    EXPECT_EQ(program_.boxes[0].caption, "Weekday list");
+    EXPECT_FALSE(program_.boxes[0].error_icon);
+    EXPECT_EQ(ListBytes(), JoinLines(kOldLines, "\n")) << name;
+    ASSERT_NE(program_.media->Current(), nullptr) << name;
+    EXPECT_EQ(program_.media->Current()->Path(), name);
+    EXPECT_EQ(program_.media->Current()->Mode(), platform::DeviceMode::Playing) << name;
+  }
 }
 
 // The press before the double-click could not open the entry: the

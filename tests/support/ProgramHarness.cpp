@@ -74,6 +74,7 @@ ProgramHarness::ProgramHarness() : saved_(platform::services()) {
   s.new_media_device = platform::ScriptedDeviceFactory(media);
   s.open_mixer = platform::ScriptedMixerFactory(mixer);
   s.autostart_dir = [this] { return folder_ + "autostart"; };
+  s.system_autostart_dirs = [this] { return std::vector<std::string>{folder_ + "xdg/autostart"}; };
   s.user_data_dir = [this] { return folder_ + "data/aubade"; };
   s.monotonic_ms = [this] { return media->clock_ms; };
   s.new_timer = timers_.Factory();

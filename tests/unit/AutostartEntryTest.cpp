@@ -11,8 +11,11 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <map>
 #include <optional>
 #include <string>
+#include <system_error>
+#include <utility>
 #include <vector>
 
 #include "platform/autostart/Registry.h"
@@ -144,7 +147,8 @@ TEST(AutostartEntryText, EnabledEntryStartsTheProgramWithoutAWorkingFolder) {
             "Comment=Plays today's song at log-on\n"
             "Exec=\"/usr/bin/aubade\"\n"
             "Terminal=false\n"
-            "X-GNOME-Autostart-enabled=true\n");
+            "X-GNOME-Autostart-enabled=true\n"
+            "X-Aubade-LogOnEntry=true\n");
 }
 
 TEST(AutostartEntryText, EmptyPathGivesADisabledEntryThatStartsNothing) {
@@ -155,7 +159,8 @@ TEST(AutostartEntryText, EmptyPathGivesADisabledEntryThatStartsNothing) {
             "Name=Aubade\n"
             "Exec=\n"
             "Hidden=true\n"
-            "X-GNOME-Autostart-enabled=false\n");
+            "X-GNOME-Autostart-enabled=false\n"
+            "X-Aubade-LogOnEntry=true\n");
 }
 
 // Runs desktop-file-validate on the file: its exit code and what it said.
@@ -182,14 +187,22 @@ TEST(AutostartEntryText, DesktopFileValidateAcceptsTheEntries) {
   }
 }
 
-// A temporary autostart folder in force as services().autostart_dir for the test.
+// A temporary autostart folder in force as services().autostart_dir for the
+// test, and a temporary system-wide one beside it.
 class RunKeyTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(temp_.isValid());
     SetAutostartDir(root() / "config" / "autostart");
+    platform::services().system_autostart_dirs = [this] {
+      return std::vector<std::string>{SystemDir().string()};
+    };
   }
-  void TearDown() override { platform::services().autostart_dir = saved_; }
+  void TearDown() override {
+    platform::services().autostart_dir = saved_;
+    platform::services().system_autostart_dirs = saved_system_;
+  }
+  fs::path SystemDir() const { return root() / "xdg" / "autostart"; }
 
   fs::path root() const { return temp_.path().toStdString(); }
   void SetAutostartDir(const fs::path& folder) {
@@ -201,6 +214,8 @@ class RunKeyTest : public ::testing::Test {
   QTemporaryDir temp_;
   fs::path autostart_;
   std::function<std::string()> saved_ = platform::services().autostart_dir;
+  std::function<std::vector<std::string>()> saved_system_ =
+      platform::services().system_autostart_dirs;
 };
 
 TEST_F(RunKeyTest, OpeningTheRunKeyCreatesTheMissingFolder) {
@@ -303,7 +318,7 @@ TEST_F(RunKeyTest, ALinkedEntryIsWrittenThroughItsLink) {
   ASSERT_TRUE(registry.OpenKey(platform::kRunKey, true));
   const fs::path store = root() / "dots";
   fs::create_directories(store);
-  std::ofstream(store / "autorun.desktop") << "[Desktop Entry]\n";
+  std::ofstream(store / "autorun.desktop") << AutostartEntryText("");
   ASSERT_EQ(::chmod((store / "autorun.desktop").c_str(), 0600), 0);
   fs::create_symlink("../../dots/autorun.desktop", Entry());
   registry.WriteString("autorun", "/usr/bin/aubade");
@@ -313,6 +328,130 @@ TEST_F(RunKeyTest, ALinkedEntryIsWrittenThroughItsLink) {
   EXPECT_EQ(fs::status(store / "autorun.desktop").permissions(),
             fs::perms::owner_read | fs::perms::owner_write);
   EXPECT_EQ(std::distance(fs::directory_iterator(store), fs::directory_iterator()), 1);
+}
+
+// Every name in a folder with what it holds: a link's text after "->", a
+// file's bytes; empty when the folder is missing.
+std::map<std::string, std::string> Contents(const fs::path& folder) {
+  std::map<std::string, std::string> contents;
+  std::error_code error;
+  for (const auto& item : fs::directory_iterator(folder, error)) {
+    const fs::path& at = item.path();
+    contents[at.filename().string()] = fs::is_symlink(fs::symlink_status(at))
+                                           ? "->" + fs::read_symlink(at).string()
+                                           : FileBytes(at);
+  }
+  return contents;
+}
+
+// Another program's log-on entry, and the program's own ones.
+const std::string kOthers =
+    "[Desktop Entry]\nType=Application\nName=Backup\nExec=/usr/bin/backup --daily\n";
+const std::string kOlderEnabled =  // as the program wrote it before entries carried a mark
+    "[Desktop Entry]\nType=Application\nName=Aubade\nComment=Plays today's song at "
+    "log-on\nExec=\"/opt/old/aubade\"\nTerminal=false\nX-GNOME-Autostart-enabled=true\n";
+const std::string kOlderDisabled =
+    "[Desktop Entry]\nType=Application\nName=Aubade\nExec=\nHidden=true\n"
+    "X-GNOME-Autostart-enabled=false\n";
+const std::string kRenamed =  // the user renamed it in the desktop's start-up settings
+    "[Desktop Entry]\nType=Application\nName=Morning song\nExec=\"/opt/old/aubade\"\n"
+    "X-Aubade-LogOnEntry = true\n";
+
+// The name "autorun.desktop" is generic: the program's entry takes it only
+// while no other program's entry holds it, in the user's folder or
+// system-wide (where the user's would override or hide it); else it is
+// "aubade.desktop". Another program's entry is never changed; an entry of
+// the program's under the name not chosen goes, so it starts once.
+TEST_F(RunKeyTest, AnotherProgramsEntryOfTheNameIsNeverChangedOrHidden) {
+  using Files = std::map<std::string, std::string>;  // name -> text, or "->" and a link's text
+  struct Case {
+    const char* name;
+    Files user;
+    Files system;
+    const char* written;            // the program's entry afterwards; nullptr: refused
+    std::vector<std::string> gone;  // of the user's files
+  };
+  const std::vector<Case> cases = {
+      {"nothing there", {}, {}, "autorun.desktop", {}},
+      {"another program's", {{"autorun.desktop", kOthers}}, {}, "aubade.desktop", {}},
+      {"another program's, linked",
+       {{"autorun.desktop", "->backup.desktop"}, {"backup.desktop", kOthers}},
+       {},
+       "aubade.desktop",
+       {}},
+      {"another program's, system-wide", {}, {{"autorun.desktop", kOthers}}, "aubade.desktop", {}},
+      {"the program's, system-wide",
+       {},
+       {{"autorun.desktop", kOlderEnabled}},
+       "autorun.desktop",
+       {}},
+      {"the program's, from before the mark",
+       {{"autorun.desktop", kOlderEnabled}},
+       {},
+       "autorun.desktop",
+       {}},
+      {"the program's disabled one, from before the mark",
+       {{"autorun.desktop", kOlderDisabled}},
+       {},
+       "autorun.desktop",
+       {}},
+      {"the program's, renamed by the user",
+       {{"autorun.desktop", kRenamed}},
+       {},
+       "autorun.desktop",
+       {}},
+      {"the program's, under its own name",
+       {{"aubade.desktop", kRenamed}},
+       {},
+       "aubade.desktop",
+       {}},
+      {"the program's, over another's system-wide",
+       {{"autorun.desktop", kOlderEnabled}},
+       {{"autorun.desktop", kOthers}},
+       "aubade.desktop",
+       {"autorun.desktop"}},
+      {"the program's under both names",
+       {{"autorun.desktop", kOlderDisabled}, {"aubade.desktop", kRenamed}},
+       {},
+       "autorun.desktop",
+       {"aubade.desktop"}},
+      {"both names another's",
+       {{"autorun.desktop", kOthers}, {"aubade.desktop", kOthers}},
+       {},
+       nullptr,
+       {}},
+  };
+  int number = 0;
+  for (const Case& c : cases) {
+    for (const char* data : {"/usr/bin/aubade", ""}) {
+      SCOPED_TRACE(std::string(c.name) + (*data ? ", Auto Start" : ", Cancel Auto"));
+      SetAutostartDir(root() / std::to_string(++number) / "autostart");
+      fs::remove_all(SystemDir());
+      for (const auto& [folder, files] :
+           {std::pair(autostart_, c.user), std::pair(SystemDir(), c.system)}) {
+        fs::create_directories(folder);
+        for (const auto& [name, text] : files) {
+          if (text.rfind("->", 0) == 0)
+            fs::create_symlink(text.substr(2), folder / name);
+          else
+            std::ofstream(folder / name, std::ios::binary) << text;
+        }
+      }
+      const Files system_before = Contents(SystemDir());
+      Files expected = Contents(autostart_);
+      for (const std::string& name : c.gone) expected.erase(name);
+      if (c.written) expected[c.written] = AutostartEntryText(data);
+
+      TRegistry registry;
+      ASSERT_TRUE(registry.OpenKey(platform::kRunKey, true));
+      if (c.written)
+        registry.WriteString("autorun", data);
+      else
+        EXPECT_THROW(registry.WriteString("autorun", data), platform::ERegistryException);
+      EXPECT_EQ(Contents(autostart_), expected);
+      EXPECT_EQ(Contents(SystemDir()), system_before);
+    }
+  }
 }
 
 }  // namespace

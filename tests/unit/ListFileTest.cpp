@@ -13,6 +13,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <map>
 #include <optional>
 #include <sstream>
 
@@ -212,6 +213,155 @@ TEST_F(ListFileTest, RewriteInAFolderThatCannotBeWrittenKeepsTheOldList) {
   EXPECT_EQ(fs::read_symlink(linked), "store/list.txt");
   EXPECT_EQ(Names(store), Lines({"list.txt"}));
   EXPECT_EQ(Names(folder_), Lines({"linked.txt", "list.txt", "store"}));
+}
+
+// Every name in a folder with what it holds: a link's text after "->", a
+// file's bytes, "<folder>" for a folder.
+std::map<std::string, std::string> Contents(const fs::path& folder) {
+  std::map<std::string, std::string> contents;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    const fs::path& at = entry.path();
+    contents[at.filename().string()] =
+        fs::is_symlink(fs::symlink_status(at)) ? "->" + fs::read_symlink(at).string()
+        : fs::is_directory(at)                 ? "<folder>"
+                               : platform::ReadWholeFile(at).value_or("<unreadable>");
+  }
+  return contents;
+}
+
+// A rewrite that fails says why, and changes nothing: the old list, its
+// links and its folder stay as they were. Each case fails for root as well.
+// A list whose mode bits let nobody write it is locked on purpose, not failed.
+TEST_F(ListFileTest, AFailedRewriteSaysWhyAndChangesNothing) {
+  struct Case {
+    const char* name;
+    std::function<std::string(const std::string& at)> arrange;  // makes the case, gives the path
+    Lines lines;
+    listfile::RewriteResult result;
+    std::string reason;
+  };
+  const std::string old_bytes = "sun\rmon\rtue\rwed\rthu\rfri\rsat\r";
+  const auto plain_list = [&old_bytes](const std::string& at) {
+    std::ofstream(at + "/list.txt") << old_bytes;
+    return at + "/list.txt";
+  };
+  using listfile::RewriteResult;
+  const std::vector<Case> cases = {
+      {"a link to a folder",
+       [](const std::string& at) {
+         fs::create_directory(at + "/store");
+         fs::create_directory_symlink("store", at + "/list.txt");
+         return at + "/list.txt";
+       },
+       Lines(7, "new"), RewriteResult::Failed, "Is a directory"},
+      {"a link loop",
+       [](const std::string& at) {
+         fs::create_symlink("list.txt", at + "/list.txt");
+         return at + "/list.txt";
+       },
+       Lines(7, "new"), RewriteResult::Failed, "Too many levels of symbolic links"},
+      {"a file where the folder should be",
+       [](const std::string& at) {
+         std::ofstream(at + "/plain") << "x";
+         return at + "/plain/list.txt";
+       },
+       Lines(7, "new"), RewriteResult::Failed, "Not a directory"},
+      {"an entry holding LF", plain_list, Lines({"a", "b\nc"}), RewriteResult::Failed,
+       "an entry holds a line break"},
+      {"an entry holding CR", plain_list, Lines({"a\rb"}), RewriteResult::Failed,
+       "an entry holds a line break"},
+      {"a list nobody may write",
+       [&plain_list](const std::string& at) {
+         const std::string path = plain_list(at);
+         chmod(path.c_str(), 0444);
+         return path;
+       },
+       Lines(7, "new"), RewriteResult::Locked, "Permission denied"},
+  };
+  int number = 0;
+  for (const Case& c : cases) {
+    const std::string at = folder_ + "/" + std::to_string(++number);
+    fs::create_directory(at);
+    const std::string path = c.arrange(at);
+    const auto before = Contents(at);
+    const listfile::RewriteOutcome outcome = listfile::Rewrite(path, c.lines);
+    EXPECT_EQ(outcome.result, c.result) << c.name;
+    EXPECT_EQ(outcome.reason, c.reason) << c.name;
+    EXPECT_EQ(Contents(at), before) << c.name;
+  }
+  // Lines after the seventh are not written, so a break there harms nothing.
+  Lines eight(7, "day");
+  eight.push_back("after\nthe week");
+  EXPECT_EQ(listfile::Rewrite(path_, eight).result, listfile::RewriteResult::Written);
+  EXPECT_EQ(Bytes(), listfile::RewrittenListBytes(Lines(7, "day")));
+}
+
+// A rewritten list keeps the old one's mode bits, so a private list stays
+// private and a list shared with a group stays writable for the group.
+TEST_F(ListFileTest, ARewrittenListKeepsItsMode) {
+  for (const mode_t mode : {0600, 0640, 0604, 0660, 0664, 0666}) {
+    Write("old\r\n");
+    ASSERT_EQ(chmod(path_.c_str(), mode), 0);
+    ASSERT_EQ(listfile::Rewrite(path_, {"a"}).result, listfile::RewriteResult::Written);
+    struct stat after {};
+    ASSERT_EQ(stat(path_.c_str(), &after), 0);
+    EXPECT_EQ(after.st_mode & 07777, mode) << std::oct << mode;
+    EXPECT_EQ(Bytes(), listfile::RewrittenListBytes({"a"}));
+    fs::remove(path_);
+  }
+}
+
+// A rewritten list keeps its owner and group where the writer may give them:
+// root keeps both, a user a group of their own.
+TEST_F(ListFileTest, ARewrittenListKeepsItsOwnerAndGroup) {
+  // A group the writer may give: any for root, else one of the user's own.
+  std::vector<gid_t> groups(static_cast<std::size_t>(std::max(getgroups(0, nullptr), 0)));
+  groups.resize(static_cast<std::size_t>(
+      std::max(getgroups(static_cast<int>(groups.size()), groups.data()), 0)));
+  const auto other_group =
+      std::find_if(groups.begin(), groups.end(), [](gid_t g) { return g != getegid(); });
+  const bool root = geteuid() == 0;
+  if (!root && other_group == groups.end())
+    GTEST_SKIP() << "the user is in no group besides their own, and is not root";
+  const uid_t owner = root ? 65534 : geteuid();
+  const gid_t group = root ? 65534 : *other_group;
+  Write("old\r\n");
+  ASSERT_EQ(chown(path_.c_str(), owner, group), 0);
+  ASSERT_EQ(chmod(path_.c_str(), 0664), 0);
+  ASSERT_EQ(listfile::Rewrite(path_, {"a"}).result, listfile::RewriteResult::Written);
+  struct stat after {};
+  ASSERT_EQ(stat(path_.c_str(), &after), 0);
+  EXPECT_EQ(after.st_uid, owner);
+  EXPECT_EQ(after.st_gid, group);
+  EXPECT_EQ(after.st_mode & 07777, 0664u);
+}
+
+// A writer who may not give the new list the old one's group leaves it in a
+// group of their own: that group may do no more than everyone else could,
+// or the rewrite would give a group rights it never had.
+TEST_F(ListFileTest, AGroupThatCannotBeKeptGainsNoRights) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root can make a list of a group its writer is not in";
+  struct Case {
+    mode_t old_mode;
+    mode_t new_mode;
+  };
+  // Others may write each of them, so that "nobody" can rewrite it.
+  for (const Case& c : std::vector<Case>{{0662, 0622}, {0666, 0666}, {0646, 0646}, {0672, 0622}}) {
+    Write("old\r\n");
+    ASSERT_EQ(chown(path_.c_str(), 0, 0), 0);
+    ASSERT_EQ(chmod(path_.c_str(), c.old_mode), 0);
+    ASSERT_EQ(chmod(folder_.c_str(), 0777), 0);
+    const std::optional<bool> rewritten = AsUnprivileged([this] {
+      return listfile::Rewrite(path_, {"a"}).result == listfile::RewriteResult::Written;
+    });
+    if (!rewritten) GTEST_SKIP() << "root's privilege cannot be given up here";
+    ASSERT_TRUE(*rewritten) << std::oct << c.old_mode;
+    struct stat after {};
+    ASSERT_EQ(stat(path_.c_str(), &after), 0);
+    EXPECT_NE(after.st_gid, 0u);
+    EXPECT_EQ(after.st_mode & 07777, c.new_mode) << std::oct << c.old_mode;
+    fs::remove(path_);
+  }
 }
 
 // A list that could not be written or read is told as a warning, on by

@@ -15,6 +15,7 @@
 #include <iostream>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "platform/autostart/Registry.h"
 #include "platform/core/Services.h"
@@ -67,6 +68,7 @@ class LogOnWorld {
     auto& s = platform::services();
     const std::string root = root_.Path().string();
     s.autostart_dir = [root] { return root + "/config/autostart"; };
+    s.system_autostart_dirs = [root] { return std::vector<std::string>{root + "/xdg/autostart"}; };
     s.user_data_dir = [root] { return root + "/data/aubade"; };
     platform::TRegistry registry;
     if (registry.OpenKey(platform::kRunKey, false))

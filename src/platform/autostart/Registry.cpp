@@ -2,13 +2,16 @@
 // folder, a value is the desktop entry "<name>.desktop" in it.
 #include "platform/autostart/Registry.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QUtf8StringView>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <system_error>
+#include <vector>
 
 #include "platform/core/Exception.h"
 #include "platform/core/Files.h"
@@ -109,6 +112,108 @@ void RemoveLink(const std::string& link) {
     qCDebug(AutostartLog, "removed the link %s", link.c_str());
 }
 
+// The key every entry of the program's carries, and its value: a value's
+// file name is generic ("autorun"), so an entry of that name is the
+// program's only when it says so.
+constexpr char kOwnMarkKey[] = "X-Aubade-LogOnEntry";
+constexpr char kOwnMarkValue[] = "true";
+// The name of the program's own entry, used where the value's name is
+// another program's.
+constexpr char kOwnEntryName[] = "aubade.desktop";
+// The entries' name, by which those written before the mark came are known.
+constexpr char kOwnName[] = "Aubade";
+
+// The keys of an entry's [Desktop Entry] group, blanks around "=" ignored.
+std::map<std::string, std::string> MainGroupKeys(const std::string& text) {
+  std::map<std::string, std::string> keys;
+  bool in_main_group = false;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    std::string line = text.substr(start, end - start);
+    start = end + 1;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (!line.empty() && line.front() == '[') {
+      in_main_group = line == "[Desktop Entry]";
+      continue;
+    }
+    const std::size_t equals = line.find('=');
+    if (!in_main_group || line.empty() || line.front() == '#' || equals == std::string::npos)
+      continue;
+    const std::size_t key_end = line.find_last_not_of(' ', equals - 1);
+    const std::size_t value_start = line.find_first_not_of(' ', equals + 1);
+    const std::string key = key_end == std::string::npos ? "" : line.substr(0, key_end + 1);
+    keys.emplace(key, value_start == std::string::npos ? "" : line.substr(value_start));
+  }
+  return keys;
+}
+
+// True for an entry of the program's: it carries the mark, or it is named
+// after the program (as every entry written before the mark came is).
+bool IsOwnEntry(const std::string& text) {
+  const auto keys = MainGroupKeys(text);
+  const auto has = [&keys](const char* key, const char* value) {
+    const auto found = keys.find(key);
+    return found != keys.end() && found->second == value;
+  };
+  return has(kOwnMarkKey, kOwnMarkValue) || has("Name", kOwnName);
+}
+
+// Who holds an entry's name in a folder. Nobody where no file stands (a
+// dangling link, or a folder, on which the writer then fails); another
+// program where the file cannot be read, as it cannot be told apart.
+enum class Holder { Nobody, Program, Other };
+
+Holder HolderOf(const std::string& path) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return Holder::Nobody;
+  const std::optional<std::string> text = ReadWholeFile(path);
+  return text && IsOwnEntry(*text) ? Holder::Program : Holder::Other;
+}
+
+// True when a system-wide entry of the name belongs to another program: an
+// entry of that name in the user's folder would override or hide it.
+bool SystemEntryIsOthers(const std::string& file_name) {
+  if (!services().system_autostart_dirs) return false;
+  for (std::string path : services().system_autostart_dirs()) {
+    path += '/';
+    path += file_name;
+    if (HolderOf(path) == Holder::Other) return true;
+  }
+  return false;
+}
+
+// Where the program's log-on entry for one value goes: the value's own name
+// while no other program's entry holds it, here or system-wide; else the
+// program's own name. An entry of the program's under the name not chosen
+// goes once the chosen one is written, so that one entry starts it.
+struct EntryPlace {
+  std::string path;
+  const char* refused = nullptr;  // why no entry may be written
+  std::string replaced;           // the program's entry under the other name; empty: none
+};
+
+EntryPlace PlaceEntry(const std::string& folder, const std::string& value_name) {
+  const std::string generic = folder + "/" + value_name + ".desktop";
+  const std::string own = folder + "/" + kOwnEntryName;
+  if (generic == own) return {generic, nullptr, {}};
+  const Holder generic_holder = HolderOf(generic);
+  const Holder own_holder = HolderOf(own);
+  const bool generic_free =
+      generic_holder != Holder::Other && !SystemEntryIsOthers(value_name + ".desktop");
+  // The program's entry stays where it is: first under the value's name.
+  const bool at_generic =
+      generic_free && (generic_holder == Holder::Program || own_holder != Holder::Program);
+  EntryPlace place;
+  place.path = at_generic ? generic : own;
+  if (!at_generic && own_holder == Holder::Other)
+    place.refused = "both names are other programs' entries";
+  if ((at_generic ? own_holder : generic_holder) == Holder::Program)
+    place.replaced = at_generic ? own : generic;
+  return place;
+}
+
 }  // namespace
 
 TRegistry::TRegistry() = default;
@@ -136,10 +241,15 @@ bool TRegistry::OpenKey(const std::string& key, bool can_create) {
 
 void TRegistry::WriteString(const std::string& name, const std::string& data) {
   const bool plain_name = !name.empty() && name.find('/') == std::string::npos;
-  const std::optional<std::string> started = ProgramToStart(data);
-  const std::string entry = open_folder_ + "/" + name + ".desktop";
+  const EntryPlace place =
+      open_folder_.empty() || !plain_name ? EntryPlace{} : PlaceEntry(open_folder_, name);
+  const std::string entry =
+      place.path.empty() ? open_folder_ + "/" + name + ".desktop" : place.path;
+  const std::optional<std::string> started =
+      place.path.empty() || place.refused ? std::nullopt : ProgramToStart(data);
   const char* failure = open_folder_.empty() ? "no autostart folder is open"
                         : !plain_name        ? "not a plain file name"
+                        : place.refused      ? place.refused
                         : !started           ? "the program's link could not be made"
                                              : nullptr;
   // Replaced whole, so that the session never sees half an entry; an entry
@@ -147,6 +257,9 @@ void TRegistry::WriteString(const std::string& name, const std::string& data) {
   if (!failure &&
       !ReplaceFileAtomically(entry, AutostartEntryText(*started), ReplacedMode::KeepOld))
     failure = std::strerror(errno);
+  std::error_code error;
+  if (!failure && !place.replaced.empty() && !fs::remove(place.replaced, error) && error)
+    failure = "the program's entry under the other name could not go";
   if (failure) {
     qCWarning(AutostartLog, "could not write the log-on entry %s: %s", entry.c_str(), failure);
     throw ERegistryException(Format("Failed to set data for '%s'", name));
@@ -184,24 +297,33 @@ std::string ProgramLinkPath() {
 // in a desktop entry; it is still written as is, and a session that insists on
 // UTF-8 will skip the entry rather than start some other program.
 std::string AutostartEntryText(const std::string& program_path) {
+  const std::string mark = std::string(kOwnMarkKey) + "=" + kOwnMarkValue + "\n";
   if (program_path.empty()) {
-    return "[Desktop Entry]\n"
-           "Type=Application\n"
-           "Name=Aubade\n"
+    return std::string(
+               "[Desktop Entry]\n"
+               "Type=Application\n"
+               "Name=") +
+           kOwnName +
+           "\n"
            "Exec=\n"
            "Hidden=true\n"
-           "X-GNOME-Autostart-enabled=false\n";
+           "X-GNOME-Autostart-enabled=false\n" +
+           mark;
   }
   // No Path= key: the session starts the program from a folder of its own choosing.
-  return "[Desktop Entry]\n"
-         "Type=Application\n"
-         "Name=Aubade\n"
+  return std::string(
+             "[Desktop Entry]\n"
+             "Type=Application\n"
+             "Name=") +
+         kOwnName +
+         "\n"
          "Comment=Plays today's song at log-on\n"
          "Exec=" +
          EscapeExecValue(QuoteArgument(program_path)) +
          "\n"
          "Terminal=false\n"
-         "X-GNOME-Autostart-enabled=true\n";
+         "X-GNOME-Autostart-enabled=true\n" +
+         mark;
 }
 
 }  // namespace platform

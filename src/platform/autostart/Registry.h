@@ -27,7 +27,12 @@ class TRegistry {
   // Writes the value as a log-on entry starting the program at `data`; empty
   // data leaves a disabled entry that starts nothing. Where the program's path
   // holds characters that session runners mishandle, the entry starts it by a
-  // plain-named link (ProgramLinkPath) made to point at it. Throws
+  // plain-named link (ProgramLinkPath) made to point at it. The entry is
+  // "<name>.desktop" unless another program's entry holds that name, in the
+  // user's folder or system-wide (which the user's would override or hide):
+  // then it is "aubade.desktop". An entry the program wrote before under the
+  // name not chosen goes, so one entry of the program's is left. Another
+  // program's entry is never changed or hidden. Throws
   // ERegistryException("Failed to set data for '<name>'") when it cannot be written.
   void WriteString(const std::string& name, const std::string& data);
   void CloseKey();
@@ -45,6 +50,7 @@ std::string ProgramLinkPath();
 
 // The desktop entry text that starts `program_path` at log-on, with the path
 // quoted and escaped by the Desktop Entry rules; empty path: a disabled entry.
+// Both carry a key of the program's own that tells them from other entries.
 std::string AutostartEntryText(const std::string& program_path);
 
 }  // namespace platform

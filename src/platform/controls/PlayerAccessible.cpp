@@ -21,7 +21,7 @@ namespace {
 const std::array<const char*, kPlayerButtonCount> kButtonNames{"Play", "Pause", "Stop"};
 const std::array<const char*, kPlayerButtonCount> kButtonDescriptions{
     "Play the file from where it stands", "Pause the file, or resume it",
-    "Stop the file and go back to its start"};
+    "Stop the file where it stands"};
 
 // One of the control's buttons. It lives as long as the control's interface,
 // which deletes it, and reads everything from the control at each call.

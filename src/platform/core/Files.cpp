@@ -163,8 +163,14 @@ std::optional<std::string> FinalTarget(std::string path) {
 bool WriteForbidden(const std::string& path) {
   struct stat info {};
   if (::stat(path.c_str(), &info) != 0) return false;  // missing: a new one is made
-  return (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 ||
-         ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0;
+  return WriteLocked(path) || ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0;
+}
+
+// The mode bits for a file whose group is not the old file's: the group's
+// bits narrowed to what everyone else may do.
+mode_t ModeUnderAnotherGroup(mode_t mode) {
+  const mode_t others_as_group = (mode & S_IRWXO) << 3;
+  return (mode & ~static_cast<mode_t>(S_IRWXG)) | (mode & S_IRWXG & others_as_group);
 }
 
 // A new file being written in a folder before it takes its final name.
@@ -189,8 +195,20 @@ class NewFile {
   NewFile(const NewFile&) = delete;
   NewFile& operator=(const NewFile&) = delete;
 
-  // Gives the file the permission bits of `mode`.
-  bool SetMode(mode_t mode) { return file_.valid() && ::fchmod(file_.get(), mode & 07777) == 0; }
+  // Gives the file the old one's owner and group where the writer may, then
+  // its permission bits; a change of owner clears the set-id bits, so the
+  // bits come last.
+  bool TakeOver(const struct stat& old) {
+    if (!file_.valid()) return false;
+    // Root may keep both; a user the group, when it is one of theirs.
+    const bool group_kept = ::fchown(file_.get(), old.st_uid, old.st_gid) == 0 ||
+                            ::fchown(file_.get(), static_cast<uid_t>(-1), old.st_gid) == 0;
+    struct stat now {};
+    if (::fstat(file_.get(), &now) != 0) return false;
+    const mode_t mode =
+        group_kept || now.st_gid == old.st_gid ? old.st_mode : ModeUnderAnotherGroup(old.st_mode);
+    return ::fchmod(file_.get(), mode & 07777) == 0;
+  }
 
   // Writes the bytes and waits until they are on the disk.
   bool Fill(const std::string& bytes) {
@@ -295,6 +313,11 @@ bool WriteNewFile(const std::string& path, const std::string& bytes) {
   return WriteAll(file.get(), bytes) && file.Close();
 }
 
+bool WriteLocked(const std::string& path) {
+  struct stat info {};
+  return ::stat(path.c_str(), &info) == 0 && (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+}
+
 bool ReplaceFileAtomically(const std::string& link_or_file, const std::string& bytes,
                            ReplacedMode mode) {
   // A linked file is rewritten where the links lead, and the links stay.
@@ -311,7 +334,7 @@ bool ReplaceFileAtomically(const std::string& link_or_file, const std::string& b
   if (!folder.valid()) return false;
   RemoveAbandonedTemps(folder.get(), path);
   NewFile file(folder.get(), path);
-  if (keep_mode && !file.SetMode(old.st_mode)) return false;
+  if (keep_mode && !file.TakeOver(old)) return false;
   if (!file.Fill(bytes) || !file.MoveTo(FileNameOf(path))) return false;
   // The rename lives in the folder: synced too, it outlasts a power cut.
   ::fsync(folder.get());

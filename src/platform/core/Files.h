@@ -22,8 +22,14 @@ std::optional<std::string> ReadWholeFile(const std::string& path);
 // name is left alone and never waited on.
 bool WriteNewFile(const std::string& path, const std::string& bytes);
 // The mode bits of a file that replaces another: those any new file gets
-// (0666 less the umask), or the replaced file's own.
+// (0666 less the umask), or the replaced file's own, with its owner and
+// group where the writer may give them (root any; a user a group of theirs).
+// Where the group cannot be kept, the new file's group may do no more than
+// anyone else could, so no group gains a right it did not have.
 enum class ReplacedMode { FromUmask, KeepOld };
+// True when the file `path` names (its links followed) has mode bits that
+// let nobody write it: a file its owner made read-only on purpose.
+bool WriteLocked(const std::string& path);
 // Writes the bytes to a new file in the same folder and puts it in place of
 // `path` only once complete and on the disk, so the old file stays whole on
 // any failure, a kill or a power cut. A file whose mode bits let nobody

@@ -53,6 +53,9 @@ struct Services {
   // The mixer of the given device number, or null when it cannot be opened.
   std::function<std::unique_ptr<Mixer>(int device)> open_mixer;
   std::function<std::string()> autostart_dir;  // where log-on entries live
+  // The system-wide autostart folders, whose entries the user's folder
+  // overrides or hides by name.
+  std::function<std::vector<std::string>()> system_autostart_dirs;
   std::function<std::string()> user_data_dir;  // the program's folder in the user's data home
   std::function<std::int64_t()> monotonic_ms;  // a clock that only moves on
   TimerFactory new_timer;                      // the repeating timers of the controls

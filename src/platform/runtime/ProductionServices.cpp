@@ -1,5 +1,5 @@
 // The production services: the real program path, directory, date, boxes,
-// file dialog, media devices, mixer, autostart folder, timers and the
+// file dialog, media devices, mixer, autostart folders, timers and the
 // desktop's media controls.
 #include "platform/runtime/ProductionServices.h"
 
@@ -10,10 +10,12 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QString>
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
+#include <string>
 #include <vector>
 
 #include "platform/controls/EventLoopTimer.h"
@@ -100,6 +102,22 @@ std::string AutostartDir() {
   return BaseDir("XDG_CONFIG_HOME", ".config") + "/autostart";
 }
 
+// The autostart folders of XDG_CONFIG_DIRS (by default /etc/xdg); relative
+// entries are ignored, as the base directory rules say.
+std::vector<std::string> SystemAutostartDirs() {
+  const char* set = std::getenv("XDG_CONFIG_DIRS");
+  const std::string list = set && *set ? set : "/etc/xdg";
+  std::vector<std::string> folders;
+  std::size_t start = 0;
+  while (start <= list.size()) {
+    const std::size_t end = std::min(list.find(':', start), list.size());
+    const std::string folder = list.substr(start, end - start);
+    if (!folder.empty() && folder.front() == '/') folders.push_back(folder + "/autostart");
+    start = end + 1;
+  }
+  return folders;
+}
+
 std::string UserDataDir() {
   return BaseDir("XDG_DATA_HOME", ".local/share") + "/aubade";
 }
@@ -116,6 +134,7 @@ Services ProductionServices() {
   s.new_media_device = NewPlaybinDevice;
   s.open_mixer = OpenAlsaMixer;
   s.autostart_dir = AutostartDir;
+  s.system_autostart_dirs = SystemAutostartDirs;
   s.user_data_dir = UserDataDir;
   s.monotonic_ms = MonotonicMs;
   s.new_timer = NewEventLoopTimer;

@@ -1,6 +1,6 @@
 // The production services: the real program path, directory, date, boxes,
-// file dialog, media devices, mixer, autostart folder, timers and the
-// desktop's media controls.
+// file dialog, media devices, mixer, the user's folders, the installed data
+// folder, timers and the desktop's media controls.
 #include "platform/runtime/ProductionServices.h"
 
 #include <unistd.h>
@@ -104,6 +104,20 @@ std::string UserDataDir() {
   return BaseDir("XDG_DATA_HOME", ".local/share") + "/aubade";
 }
 
+std::string UserConfigDir() {
+  return BaseDir("XDG_CONFIG_HOME", ".config") + "/aubade";
+}
+
+// A build for a system-wide install names the folder its tune is installed
+// in (CMake's AUBADE_PACKAGED); any other build keeps its files beside itself.
+#ifndef AUBADE_INSTALLED_DATA_DIR
+#define AUBADE_INSTALLED_DATA_DIR ""
+#endif
+
+std::string InstalledDataDir() {
+  return AUBADE_INSTALLED_DATA_DIR;
+}
+
 }  // namespace
 
 Services ProductionServices() {
@@ -117,6 +131,8 @@ Services ProductionServices() {
   s.open_mixer = OpenAlsaMixer;
   s.autostart_dir = AutostartDir;
   s.user_data_dir = UserDataDir;
+  s.user_config_dir = UserConfigDir;
+  s.installed_data_dir = InstalledDataDir;
   s.monotonic_ms = MonotonicMs;
   s.new_timer = NewEventLoopTimer;
   s.publish_media_controls = PublishOnSessionBus;

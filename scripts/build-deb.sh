@@ -25,11 +25,15 @@ arch=$(dpkg-architecture -qDEB_HOST_ARCH)
 tree=$work/aubade-$version
 deb=aubade_${version}_$arch.deb
 
-# The files of the tree, without the version control's, the build folders or
-# what an earlier package build left.
+# The files of the tree, without the version control's, the build folders,
+# the work and output folders, or what an earlier package build left.
+skip=()
+for folder in "$work" "$output"; do
+  case "$folder/" in "$source_dir"/*) skip+=("--exclude=./${folder#"$source_dir"/}") ;; esac
+done
 rm -rf -- "$tree" "$work"/aubade_*
 mkdir -p -- "$tree"
-tar -C "$source_dir" --exclude-vcs --exclude='./build*' --exclude=./dist --exclude='./obj-*' \
+tar -C "$source_dir" --exclude-vcs --exclude='./build*' --exclude=./dist --exclude='./obj-*' "${skip[@]}" \
   --exclude=./debian/.debhelper --exclude=./debian/aubade --exclude=./debian/files \
   --exclude='./debian/*.substvars' --exclude='./debian/*debhelper*' -cf - . | tar -C "$tree" -xf -
 

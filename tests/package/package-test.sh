@@ -47,7 +47,7 @@ printf 'built and linted %s (%s bytes) in %s s\n' "$(basename "$deb")" "$(stat -
 version=$(dpkg-deb -f "$deb" Version)
 cmake_version=$(sed -n 's/^project(aubade VERSION \([^ )]*\).*/\1/p' "$source_dir/CMakeLists.txt")
 release=$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' "$source_dir/data/io.github.aubade.Aubade.metainfo.xml" | head -n 1)
-[ "$version" = "$cmake_version" ] && [ "$version" = "$release" ] ||
+{ [ "$version" = "$cmake_version" ] && [ "$version" = "$release" ]; } ||
   fail "versions differ: package $version, CMakeLists.txt $cmake_version, metadata $release"
 
 contents=$(dpkg-deb -c "$deb" | awk '{print substr($6, 2)}')
@@ -66,7 +66,7 @@ desktop-file-validate "$menu_entry" || fail "desktop-file-validate"
 appstreamcli validate --no-net "$unpacked/usr/share/metainfo/io.github.aubade.Aubade.metainfo.xml" >/dev/null ||
   fail "appstreamcli validate"
 # The menu entry starts the program in its own folder: the player.
-grep -qxF Exec=/usr/bin/aubade "$menu_entry" && grep -qxF Path=/usr/bin "$menu_entry" ||
+{ grep -qxF Exec=/usr/bin/aubade "$menu_entry" && grep -qxF Path=/usr/bin "$menu_entry"; } ||
   fail "the menu entry does not start /usr/bin/aubade in /usr/bin: $(grep -E '^(Exec|Path)=' "$menu_entry")"
 # The manual page tells where the list is kept, and renders without a complaint.
 manual=$(MANWIDTH=80 man --warnings -l "$unpacked/usr/share/man/man1/aubade.1.gz" 2>&1 >/dev/null)
@@ -109,10 +109,21 @@ stop_program() {
   for _ in $(seq 100); do running "$program_pid" || break; sleep 0.1; done
   program_pid=""
 }
+# What a faulty program wrote into its folders under /usr goes again, so that
+# a failed run, too, leaves the machine as it found it: the files made there
+# since the install that no package owns.
+remove_strays() {
+  [ -n "${stamp:-}" ] && [ -f "$stamp" ] || return 0
+  local f
+  while IFS= read -r -d '' f; do
+    dpkg -S "$f" >/dev/null 2>&1 || rm -f -- "$f"
+  done < <(find /usr/bin /usr/share/aubade -maxdepth 1 -type f -newer "$stamp" -print0 2>/dev/null)
+}
 cleanup() {
   stop_program
   [ -n "$a11y_pid" ] && kill "$a11y_pid" 2>/dev/null
   [ -n "$bus_pid" ] && kill "$bus_pid" 2>/dev/null
+  remove_strays
   [ ${#to_purge[@]} -gt 0 ] && apt_get purge "${to_purge[@]}" >/dev/null
   rm -rf -- "$scratch"
 }
@@ -161,6 +172,12 @@ await_stream() {
     running "$1" || return 1
     sleep 0.2
   done
+  return 1
+}
+# True when process `pid` has `file` open.
+holds_open() {
+  local fd
+  for fd in "/proc/$1/fd/"*; do [ "$fd" -ef "$2" ] && return 0; done
   return 1
 }
 # Waits up to 60 s for `condition` (a command) to hold.
@@ -272,7 +289,7 @@ entry=$logon
 if [ -f "$logon" ] && launch XDG_CONFIG_HOME="$config"; then
   [ "/proc/$program_pid/cwd" -ef "$home" ] || fail "the log-on entry started it in $(readlink "/proc/$program_pid/cwd")"
   await_stream "$program_pid" playing || fail "the morning song did not play"
-  ls -l "/proc/$program_pid/fd" 2>/dev/null | grep -qF "$morning" ||
+  holds_open "$program_pid" "$morning" ||
     fail "the morning run did not play the song of \$XDG_CONFIG_HOME/aubade/list.txt"
   for _ in $(seq 600); do running "$program_pid" || break; sleep 0.1; done
   running "$program_pid" && fail "the morning run did not close itself after the song"
@@ -287,7 +304,7 @@ started=$(now_ms)
 apt_get purge "${to_purge[@]}" >"$scratch/apt.log" 2>&1 || { cat "$scratch/apt.log" >&2; fail "apt-get purge"; }
 printf 'removed in %s s\n' "$(seconds_since "$started")"
 to_purge=()
-[ ! -e /usr/bin/aubade ] && [ ! -e /usr/share/aubade ] || fail "the removal left the program or its tune"
+{ [ ! -e /usr/bin/aubade ] && [ ! -e /usr/share/aubade ]; } || fail "the removal left the program or its tune"
 [ -f "$list" ] || fail "the removal took the user's list"
 
 [ $failures -eq 0 ] || exit 1

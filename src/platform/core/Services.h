@@ -52,9 +52,10 @@ struct Services {
   std::function<std::unique_ptr<MediaDevice>()> new_media_device;
   // The mixer of the given device number, or null when it cannot be opened.
   std::function<std::unique_ptr<Mixer>(int device)> open_mixer;
-  std::function<std::string()> autostart_dir;    // where log-on entries live
-  std::function<std::string()> user_data_dir;    // the program's folder in the user's data home
-  std::function<std::string()> user_config_dir;  // the program's folder in the user's config home
+  std::function<std::string()> autostart_dir;  // where log-on entries live
+  std::function<std::string()> user_data_dir;  // the program's folder in the user's data home
+  // The program's folder in the user's config home.
+  std::function<std::string()> user_config_dir;
   // The read-only folder of the program's shared files (its tune) when it is
   // installed system-wide, as a distribution package puts it; empty for a
   // copy in a folder of the user's own, which keeps its files beside itself.

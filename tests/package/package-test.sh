@@ -174,6 +174,8 @@ await_stream() {
   done
   return 1
 }
+# The log-on entry Auto Start wrote: the user's autostart entry named Aubade.
+logon_entry() { grep -lx Name=Aubade "$home/.config/autostart/"*.desktop 2>/dev/null | head -n 1 | grep .; }
 # True when process `pid` has `file` open.
 holds_open() {
   local fd
@@ -250,7 +252,6 @@ if launch; then
   await_stream "$program_pid" playing || fail "the packaged tune did not play"
 
   # Auto Start writes a log-on entry that names the installed program.
-  logon=$home/.config/autostart/autorun.desktop
   pressed=no
   for _ in $(seq 100); do
     as_user /usr/bin/python3 "$source_dir/tests/window/atspi-walk.py" "$program_pid" press "Auto Start" >/dev/null 2>&1 &&
@@ -258,10 +259,13 @@ if launch; then
     sleep 0.2
   done
   [ $pressed = yes ] || fail "could not press Auto Start through AT-SPI"
-  await test -s "$logon" || fail "Auto Start wrote no log-on entry"
-  started_program=$(sed -n 's/^Exec=//p' "$logon")
-  started_program=${started_program#\"}
-  [ "${started_program%\"}" = /usr/bin/aubade ] || fail "the log-on entry starts: $(grep ^Exec= "$logon")"
+  if await logon_entry >/dev/null && logon=$(logon_entry); then
+    started_program=$(sed -n 's/^Exec=//p' "$logon")
+    started_program=${started_program#\"}
+    [ "${started_program%\"}" = /usr/bin/aubade ] || fail "the log-on entry starts: $(grep ^Exec= "$logon")"
+  else
+    fail "Auto Start wrote no log-on entry"
+  fi
   [ ! -e "$home/.local/share/aubade" ] || fail "a link was made for the plain /usr/bin/aubade"
   stop_program
 fi
@@ -285,8 +289,8 @@ config=$scratch/config
 morning=$scratch/morning.wav
 write_wav "$morning" 2
 write_list "$config/aubade/list.txt" "$morning"
-entry=$logon
-if [ -f "$logon" ] && launch XDG_CONFIG_HOME="$config"; then
+entry=${logon:-}
+if [ -n "$entry" ] && launch XDG_CONFIG_HOME="$config"; then
   [ "/proc/$program_pid/cwd" -ef "$home" ] || fail "the log-on entry started it in $(readlink "/proc/$program_pid/cwd")"
   await_stream "$program_pid" playing || fail "the morning song did not play"
   holds_open "$program_pid" "$morning" ||

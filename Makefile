@@ -3,7 +3,7 @@
 #   make test  - installs what is missing, builds and runs every test
 # and a few more: make tidy, make bench, make fuzz, make test-sanitize,
 # make test-tsan, make install [PREFIX=/some/folder],
-# make uninstall [PREFIX=/some/folder] [PURGE=1].
+# make uninstall [PREFIX=/some/folder] [PURGE=1], make deb.
 
 BUILD ?= build
 JOBS ?= $(shell nproc)
@@ -18,7 +18,7 @@ shell_word = '$(subst ','\'',$(1))'
 prefix_word = $(call shell_word,$(value PREFIX))
 build_word = $(call shell_word,$(value BUILD))
 
-.PHONY: all deps configure build program run test tidy test-sanitize test-tsan bench fuzz install uninstall clean
+.PHONY: all deps configure build program run test tidy test-sanitize test-tsan bench fuzz install uninstall deb clean
 
 all: build
 
@@ -78,5 +78,13 @@ install: program
 uninstall:
 	@bash scripts/uninstall.sh $(prefix_word) $(if $(PURGE),--purge)
 
+# The Debian package, dist/aubade_<version>_<arch>.deb, built by Debian's own
+# tools from debian/ (in a copy of the tree under build-deb/) and checked by
+# lintian. It installs system-wide: each user's list.txt lives in their
+# ~/.config/aubade.
+deb:
+	@bash scripts/install-deps.sh --deb
+	@bash scripts/build-deb.sh build-deb dist $(JOBS)
+
 clean:
-	@rm -rf $(BUILD) build-*
+	@rm -rf $(BUILD) build-* dist

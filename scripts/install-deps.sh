@@ -19,8 +19,16 @@ packages=(
   at-spi2-core python3-pyatspi
   desktop-file-utils imagemagick appstream libglib2.0-bin librsvg2-bin
   clang libclang-rt-dev clang-format clang-tidy
+  debhelper lintian
 )
 [ "${1:-}" = "--bench" ] && packages+=(mpv libbenchmark-dev hyperfine gstreamer1.0-plugins-base-apps)
+# make deb alone: what building the package needs (debian/control's
+# Build-Depends, Debian's packaging tools) and lintian.
+[ "${1:-}" = "--deb" ] && packages=(
+  build-essential cmake pkgconf qt6-base-dev libgl-dev
+  libgstreamer1.0-dev libgstreamer-plugins-base1.0-dev libasound2-dev libfontconfig-dev
+  debhelper lintian
+)
 
 missing=()
 for p in "${packages[@]}"; do

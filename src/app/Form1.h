@@ -188,8 +188,12 @@ class TForm1 : public platform::TForm {
 // The one form of the program.
 extern TForm1* Form1;
 
-// The folder of the user's own files (list.txt and the settings beside it):
-// the program file's folder, ending in "/".
+// The folder of the user's own files (list.txt and the settings beside it),
+// ending in "/": the program file's folder; for a program installed
+// system-wide, the program's folder in the user's config home, made when missing.
 std::string UserFilesFolder();
+// The tune a first start's list names: default.mp3 beside the program, or in
+// the installed data folder of a program installed system-wide.
+std::string DefaultTunePath();
 // The path of list.txt: the user's files folder followed by "list.txt".
 std::string ListFilePath();

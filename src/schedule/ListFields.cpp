@@ -1,13 +1,36 @@
-// The list file operations on the form's working fields: Edit1 holds the
-// path, Edit2 the default entry, Memo1 the lines read, Memo2 the write buffer.
+// Where the user's files lie, and the list file operations on the form's
+// working fields: Edit1 holds the path, Edit2 the default entry, Memo1 the
+// lines read, Memo2 the write buffer.
 #include "app/Form1.h"
 #include "app/Mainform.h"
 #include "platform/controls/Application.h"
 #include "platform/core/Files.h"
+#include "platform/core/Services.h"
 #include "schedule/ListFile.h"
 
+namespace {
+
+// Installed system-wide (a distribution package under /usr), the program's
+// folder is read-only and shared by every user of the computer.
+bool InstalledSystemWide() {
+  return !platform::services().installed_data_dir().empty();
+}
+
+}  // namespace
+
 std::string UserFilesFolder() {
-  return platform::ExtractFilePath(platform::Application->ExeName());
+  if (!InstalledSystemWide()) return platform::ExtractFilePath(platform::Application->ExeName());
+  const std::string folder = platform::services().user_config_dir();
+  // Made on the first start. Should that fail, writing the list fails too
+  // and says why.
+  platform::MakeFolders(folder);
+  return folder + "/";
+}
+
+std::string DefaultTunePath() {
+  if (!InstalledSystemWide())
+    return platform::ExtractFilePath(platform::Application->ExeName()) + "default.mp3";
+  return platform::services().installed_data_dir() + "/default.mp3";
 }
 
 std::string ListFilePath() {

@@ -10,7 +10,7 @@ void TForm1::PlayTodaysSong() {
   const std::string list_path = ListFilePath();
   if (!platform::FileExists(list_path)) {
     Edit1->SetText(list_path);
-    Edit2->SetText(platform::ExtractFilePath(platform::Application->ExeName()) + "default.mp3");
+    Edit2->SetText(DefaultTunePath());
     CreateDefaultList();
   } else {
     Edit1->SetText(list_path);

@@ -6,6 +6,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <filesystem>
+
 #include "app/Mainform.h"
 #include "platform/core/Exception.h"
 #include "support/FileBytes.h"
@@ -94,6 +96,41 @@ TEST(TodaysSong, TodaysLineIsPlayed) {
   // The window's labels wait for the first notice.
   EXPECT_EQ(form.Label1->Caption(), "Station");
   EXPECT_EQ(form.Edit5->Text(), "Edit5");
+}
+
+// Installed system-wide, the program's folder is read-only and shared: each
+// user's list lives in their own config folder (made on the first start),
+// and a first start's list names the installed tune.
+TEST(TodaysSong, InstalledSystemWideTheListLivesInTheUsersConfigFolder) {
+  for (const bool first_start : {true, false}) {
+    ProgramHarness program;
+    const std::string shared = program.Folder() + "usr/share/aubade";
+    const std::string config = program.Folder() + "home/.config/aubade";
+    std::filesystem::create_directories(shared);
+    auto& s = platform::services();
+    s.installed_data_dir = [shared] { return shared; };
+    s.user_config_dir = [config] { return config; };
+    const std::string tune = program.AddMedia(shared + "/default.mp3", 20000);
+    const std::string song = program.AddMedia("song.wav", 3000);
+    if (!first_start) {
+      std::filesystem::create_directories(config);
+      program.WriteFile(config + "/list.txt", "x\r\n" + song + "\r\n");
+    }
+    program.Start();
+    const std::string list = config + "/list.txt";
+    EXPECT_EQ(UserFilesFolder(), config + "/");
+    EXPECT_EQ(program.Form().Edit1->Text(), list);
+    EXPECT_TRUE(program.boxes.empty());
+    if (first_start) {
+      std::string expected;
+      for (int i = 0; i < 7; ++i) expected += tune + "\r";
+      EXPECT_EQ(FileBytes(list), expected);
+    }
+    EXPECT_EQ(program.media->log,
+              (std::vector<std::string>{"open " + (first_start ? tune : song), "play"}));
+    EXPECT_FALSE(std::filesystem::exists(program.ListPath())) << "a list beside the program";
+    EXPECT_FALSE(std::filesystem::exists(shared + "/list.txt")) << "a list in the shared folder";
+  }
 }
 
 // Only the log-on run's open of today's song may wait for a late sound

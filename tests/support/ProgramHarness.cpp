@@ -76,6 +76,8 @@ ProgramHarness::ProgramHarness() : saved_(platform::services()) {
   s.autostart_dir = [this] { return folder_ + "autostart"; };
   s.system_autostart_dirs = [this] { return std::vector<std::string>{folder_ + "xdg/autostart"}; };
   s.user_data_dir = [this] { return folder_ + "data/aubade"; };
+  s.user_config_dir = [this] { return folder_ + "config/aubade"; };
+  s.installed_data_dir = [] { return std::string(); };  // a copy in a folder of its own
   s.monotonic_ms = [this] { return media->clock_ms; };
   s.new_timer = timers_.Factory();
   s.publish_media_controls = [this](platform::PlayerRemote& published) { remote = &published; };

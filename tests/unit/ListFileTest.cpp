@@ -555,4 +555,43 @@ TEST(FileRoutines, ExistenceAndPaths) {
   EXPECT_EQ(platform::ExtractFilePath("aubade"), "");
 }
 
+// A user's settings folder and its missing parents are made for the owner
+// alone; one that is there stays as it is; a file in the way is an error.
+TEST(FileRoutines, MakeFoldersMakesTheMissingOnesForTheOwnerAlone) {
+  TestFolder scratch("aubade-folders");
+  const std::string root = scratch.Path().string();
+  ASSERT_EQ(::mkdir((root + "/shared").c_str(), 0755), 0);
+  std::ofstream(root + "/file") << "x";
+  const mode_t mask = ::umask(022);
+  struct Case {
+    const char* path;
+    bool made;
+    int error;  // errno after a failure
+  };
+  const Case cases[] = {
+      {"/home/.config/aubade", true, 0},  // two parents missing
+      {"/home/.config/aubade", true, 0},  // there already
+      {"/shared//deep/", true, 0},        // doubled and final slashes
+      {"/file", false, ENOTDIR},         {"/file/aubade", false, ENOTDIR},
+  };
+  for (const Case& c : cases) {
+    errno = 0;
+    EXPECT_EQ(platform::MakeFolders(root + c.path), c.made) << c.path;
+    if (!c.made) {
+      EXPECT_EQ(errno, c.error) << c.path;
+    }
+  }
+  ::umask(mask);
+  for (const char* made : {"/home", "/home/.config", "/home/.config/aubade", "/shared/deep"}) {
+    struct stat info {};
+    ASSERT_EQ(::stat((root + made).c_str(), &info), 0) << made;
+    EXPECT_TRUE(S_ISDIR(info.st_mode)) << made;
+    EXPECT_EQ(info.st_mode & 0777, 0700u) << made;
+  }
+  struct stat shared {};
+  ASSERT_EQ(::stat((root + "/shared").c_str(), &shared), 0);
+  EXPECT_EQ(shared.st_mode & 0777, 0755u);
+  EXPECT_FALSE(platform::MakeFolders(""));
+}
+
 }  // namespace

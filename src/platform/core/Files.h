@@ -14,6 +14,12 @@ std::string GetCurrentDir();
 // sockets and FIFOs count as missing; an empty path never exists.
 bool FileExists(const std::string& path);
 
+// Makes the folder and those of its parents that are missing, each new one
+// for its owner alone (mode 0700, less the umask), as the XDG base directory
+// rules ask of a user's settings folders. True when the folder is there
+// afterwards; false with errno telling why (ENOTDIR: a file is in the way).
+bool MakeFolders(const std::string& path);
+
 // The whole file, or nothing when it cannot be opened or read (errno tells
 // why). Only regular files are read, so a FIFO or device never blocks the caller.
 std::optional<std::string> ReadWholeFile(const std::string& path);

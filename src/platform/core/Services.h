@@ -57,6 +57,12 @@ struct Services {
   // overrides or hides by name.
   std::function<std::vector<std::string>()> system_autostart_dirs;
   std::function<std::string()> user_data_dir;  // the program's folder in the user's data home
+  // The program's folder in the user's config home.
+  std::function<std::string()> user_config_dir;
+  // The read-only folder of the program's shared files (its tune) when it is
+  // installed system-wide, as a distribution package puts it; empty for a
+  // copy in a folder of the user's own, which keeps its files beside itself.
+  std::function<std::string()> installed_data_dir;
   std::function<std::int64_t()> monotonic_ms;  // a clock that only moves on
   TimerFactory new_timer;                      // the repeating timers of the controls
   // Puts the player where the desktop's media controls reach it (the session

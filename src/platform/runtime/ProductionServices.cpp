@@ -1,6 +1,6 @@
 // The production services: the real program path, directory, date, boxes,
-// file dialog, media devices, mixer, autostart folders, timers and the
-// desktop's media controls.
+// file dialog, media devices, mixer, autostart folders, the user's folders,
+// the installed data folder, timers and the desktop's media controls.
 #include "platform/runtime/ProductionServices.h"
 
 #include <unistd.h>
@@ -122,6 +122,20 @@ std::string UserDataDir() {
   return BaseDir("XDG_DATA_HOME", ".local/share") + "/aubade";
 }
 
+std::string UserConfigDir() {
+  return BaseDir("XDG_CONFIG_HOME", ".config") + "/aubade";
+}
+
+// A build for a system-wide install names the folder its tune is installed
+// in (CMake's AUBADE_PACKAGED); any other build keeps its files beside itself.
+#ifndef AUBADE_INSTALLED_DATA_DIR
+#define AUBADE_INSTALLED_DATA_DIR ""
+#endif
+
+std::string InstalledDataDir() {
+  return AUBADE_INSTALLED_DATA_DIR;
+}
+
 }  // namespace
 
 Services ProductionServices() {
@@ -136,6 +150,8 @@ Services ProductionServices() {
   s.autostart_dir = AutostartDir;
   s.system_autostart_dirs = SystemAutostartDirs;
   s.user_data_dir = UserDataDir;
+  s.user_config_dir = UserConfigDir;
+  s.installed_data_dir = InstalledDataDir;
   s.monotonic_ms = MonotonicMs;
   s.new_timer = NewEventLoopTimer;
   s.publish_media_controls = PublishOnSessionBus;

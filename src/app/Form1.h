@@ -145,8 +145,10 @@ class TForm1 : public platform::TForm {
   void ConnectDesktopControls();
   // The play list's entry that is in the player, or -1.
   int PlayingEntry() const;
+  // The entry Next plays: the one after, or the first when the list loops; -1
+  // for none.
+  int NextEntry() const;
   void PlayEntry(int index);
-  void SeekTo(std::int64_t position_ms);
   // The desktop hears what the window changed (the loop, the volume).
   void TellDesktop();
 

@@ -1,7 +1,8 @@
 // The desktop's own media controls (media keys, the desktop's media panel and
 // lock screen, playerctl) steer the player as the window's controls do: the
-// player's buttons, the play list's entries in turn, the seek bar, the loop
-// button, the volume strip, a picked file, the Exit button.
+// player's buttons, the play list's entries in turn, the loop button, the
+// volume strip, a picked file, the Exit button. Their seeks are the media
+// player control's own.
 #include "app/Form1.h"
 #include "app/Mainform.h"
 #include "platform/core/Services.h"
@@ -10,9 +11,9 @@
 
 void TForm1::ConnectDesktopControls() {
   platform::ProgramRemote program;
-  program.can_go_next = [this] { return PlayingEntry() + 1 < ListBox1->Count(); };
+  program.can_go_next = [this] { return NextEntry() >= 0; };
   program.can_go_previous = [this] { return PlayingEntry() > 0; };
-  program.next = [this] { PlayEntry(PlayingEntry() + 1); };
+  program.next = [this] { PlayEntry(NextEntry()); };
   program.previous = [this] { PlayEntry(PlayingEntry() - 1); };
   program.looping = [] { return Looping; };
   program.set_looping = [this](bool) { SpeedButton11Click(SpeedButton11); };
@@ -22,7 +23,6 @@ void TForm1::ConnectDesktopControls() {
     SetVolume(1, VolumePercent);
     ShowVolume();
   };
-  program.seek_to = [this](std::int64_t position_ms) { SeekTo(position_ms); };
   program.open_file = [this](const std::string& path) { LoadFiles({path}); };
   program.raise = [this] { Restore(); };
   program.quit = [this] { SpeedButton3Click(SpeedButton3); };
@@ -50,6 +50,14 @@ int TForm1::PlayingEntry() const {
   return -1;
 }
 
+// A looping list goes on from its last entry to its first, as the loop does at
+// the end of a track.
+int TForm1::NextEntry() const {
+  const int next = PlayingEntry() + 1;
+  if (next < ListBox1->Count()) return next;
+  return Looping && ListBox1->Count() > 0 ? 0 : -1;
+}
+
 // Another entry plays as the loop moves on to it at the end of a track.
 void TForm1::PlayEntry(int index) {
   ListBox1->SetItemIndex(index);
@@ -57,10 +65,4 @@ void TForm1::PlayEntry(int index) {
   MediaPlayer1->Open();
   MediaPlayer1->Play();
   NextIndex = index + 1;
-}
-
-// A seek as the seek bar's move makes one: the player jumps there and plays.
-void TForm1::SeekTo(std::int64_t position_ms) {
-  MediaPlayer1->SetPosition(position_ms);
-  MediaPlayer1->Play();
 }

@@ -16,6 +16,9 @@ void TForm1::Timer1Timer(TObject*) {
   // After a failed open there is no device until the user opens another
   // file; the error was shown once, so the ticks wait quietly.
   if (!MediaPlayer1->DeviceOpen()) return;
+  // The tick alone watches the play: a length that moved on is told, and a
+  // play that stands still is given up, to be found at its end below.
+  MediaPlayer1->Watch();
   TrackBar1->SetMax(BarValue(MediaPlayer1->Length()));
   MediaPlayer1->SetTimeFormat(0);
   if (PositionGuard) {

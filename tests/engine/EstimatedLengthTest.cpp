@@ -1,14 +1,18 @@
 // A file whose length is only an estimate (an MP3 without a header, whose
 // bitrate changes halfway) plays to its real end in every mode, and the seek
 // bar's maximum ends at the real length, whether the estimate was too short
-// or too long.
+// or too long. So does one whose header states a length shorter than its
+// audio (joined MP3s): the wait just short of that length is no stall.
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "app/Mainform.h"
 #include "platform/media/PlaybinDevice.h"
+#include "support/LogCapture.h"
 #include "support/ProgramHarness.h"
 #include "support/TestMedia.h"
 
@@ -67,6 +71,36 @@ TEST_P(EstimatedLength, PlaysToTheRealEnd) {
                               5000);
   }
   EXPECT_NEAR(form.TrackBar1->Max(), testmedia::kJoinedMp3LengthMs, 300) << c.name;
+}
+
+TEST(StatedLengthTooShort, TheMorningRunPlaysToTheRealEnd) {
+  constexpr int kStatedMs = 1000;
+  constexpr int kAudioMs = kStatedMs + 15000;  // past the stall watch's ten seconds
+  ProgramHarness program;
+  platform::services().new_media_device = platform::NewPlaybinDevice;
+  program.UseRealTimers();
+  const std::string head = program.Folder() + "head.mp3";
+  const std::string tail = program.Folder() + "tail.mp3";
+  const std::string joined = program.Folder() + "joined.mp3";
+  const std::string mp3 = "lamemp3enc target=bitrate bitrate=64 cbr=true";
+  if (!testmedia::WriteEncodedTone(head, mp3 + " ! xingmux", kStatedMs) ||
+      !testmedia::WriteEncodedTone(tail, mp3, kAudioMs - kStatedMs))
+    GTEST_SKIP() << "gst-launch-1.0, lamemp3enc or xingmux is missing";
+  std::vector<char> bytes = testmedia::ReadBytes(head);
+  const std::vector<char> rest = testmedia::ReadBytes(tail);
+  bytes.insert(bytes.end(), rest.begin(), rest.end());
+  testmedia::WriteBytes(joined, bytes);
+  program.WriteFile("list.txt", Week(joined));
+  program.start_dir = "/";
+  const LogCapture log;
+  QElapsedTimer clock;
+  clock.start();
+  program.Start();
+  ASSERT_LE(program.Form().MediaPlayer1->Length(), kStatedMs + 100) << "the header's length";
+  ASSERT_TRUE(testmedia::RunEventsUntil([&] { return program.Form().IsClosed(); }, 40000));
+  EXPECT_GE(clock.elapsed(), kAudioMs - 500);
+  for (const std::string& warning : log.Warnings("aubade.media"))
+    EXPECT_EQ(warning.find("stood still"), std::string::npos) << warning;
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, EstimatedLength,

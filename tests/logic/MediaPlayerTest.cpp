@@ -5,6 +5,9 @@
 
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <algorithm>
+#include <string>
+#include <vector>
 
 #include "platform/core/Exception.h"
 #include "support/ProgramHarness.h"
@@ -297,6 +300,43 @@ TEST_F(MediaPlayerTest, TheSoundOutputsPauseIsAPauseAndItsResumeUndoesOnlyThat) 
     EXPECT_TRUE(program_.media->log.empty()) << c.name;
     player_->ClickButton(TMPBtnType::btStop);
   }
+}
+
+// A listener may take others off, or add some, while it is told of a change:
+// one taken off is told no more, one added hears from the next change on.
+TEST_F(MediaPlayerTest, ListenersMayComeAndGoWhileTheyAreTold) {
+  using platform::PlayerChange;
+  OpenSong();
+  std::vector<std::string> heard;
+  std::vector<int> added;
+  int later = 0;
+  const int first = player_->AddListener([&](PlayerChange) {
+    heard.push_back("first");
+    if (!added.empty()) return;
+    player_->RemoveListener(later);
+    // Enough of them that the list must grow while it is being told.
+    for (int i = 0; i < 64; ++i)
+      added.push_back(player_->AddListener([&](PlayerChange) { heard.push_back("added"); }));
+  });
+  later = player_->AddListener([&](PlayerChange) { heard.push_back("later"); });
+  player_->Stop();  // one change: the mode
+  EXPECT_EQ(heard, std::vector<std::string>{"first"});
+  heard.clear();
+  player_->Stop();
+  ASSERT_EQ(heard.size(), 65u);
+  EXPECT_EQ(std::count(heard.begin(), heard.end(), "added"), 64);
+  // A listener that takes itself off while it is told.
+  int self = 0;
+  self = player_->AddListener([&](PlayerChange) {
+    heard.push_back("self");
+    player_->RemoveListener(self);
+  });
+  heard.clear();
+  player_->Stop();
+  player_->Stop();
+  EXPECT_EQ(std::count(heard.begin(), heard.end(), "self"), 1);
+  player_->RemoveListener(first);
+  for (int number : added) player_->RemoveListener(number);
 }
 
 TEST_F(MediaPlayerTest, KeyboardRunsTheFocusedButtonWhateverItsState) {

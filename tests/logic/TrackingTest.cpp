@@ -284,6 +284,38 @@ TEST_F(TrackingTest, ACallDelaysTheMorningRunsCloseByItsLength) {
   EXPECT_EQ(std::find(log.begin(), log.end(), "give up"), log.end());
 }
 
+// A stream that states a length shorter than its audio (an MP3 whose header
+// counts too few frames, joined MP3s) plays on to its real end: the position
+// waits just short of the length meanwhile, and that is no stall. An engine
+// that stands still in that tail is one.
+TEST_F(TrackingTest, AudioLongerThanItsStatedLengthPlaysToItsRealEnd) {
+  struct Case {
+    const char* name;
+    std::int64_t stalls_at_ms;
+    int closes_at_second;
+    bool gives_up;
+  };
+  for (const Case& c :
+       {Case{"plays through", -1, 20, false}, Case{"stands still in the tail", 12000, 22, true}}) {
+    ProgramHarness program;
+    const std::string song = program.AddMedia("song.mp3", 5000);
+    program.media->files[song].audio_ms = 20000;
+    program.media->files[song].stalls_at_ms = c.stalls_at_ms;
+    program.WriteFile("list.txt", Week(song));
+    program.start_dir = "/usr/share";
+    program.Start();
+    int second = 0;
+    while (!program.Form().IsClosed() && second < 40) {
+      program.AdvanceMs(1000);
+      program.Tick();
+      ++second;
+    }
+    EXPECT_EQ(second, c.closes_at_second) << c.name;
+    const auto& log = program.media->log;
+    EXPECT_EQ(std::find(log.begin(), log.end(), "give up") != log.end(), c.gives_up) << c.name;
+  }
+}
+
 TEST_F(TrackingTest, PausedOrStoppedPlayIsNoStall) {
   StartWith(60000);
   auto& player = *program_.Form().MediaPlayer1;

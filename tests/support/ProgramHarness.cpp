@@ -126,8 +126,11 @@ void ProgramHarness::Tick() {
   Settle();
 }
 
+// The stall watch keeps time by the monotonic clock: with real ticks it must
+// be the real one too.
 void ProgramHarness::UseRealTimers() {
   platform::services().new_timer = platform::NewEventLoopTimer;
+  platform::services().monotonic_ms = platform::ProductionServices().monotonic_ms;
 }
 
 void ProgramHarness::Click(TObject* control) {

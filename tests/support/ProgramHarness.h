@@ -57,7 +57,8 @@ class ProgramHarness {
   void AdvanceMs(std::int64_t ms);
   // One tick of every running timer (Timer1), as the timer service delivers it.
   void Tick();
-  // Real one-second timers on the event loop in place of the test's ticks.
+  // Real one-second timers on the event loop, and the real clock, in place of
+  // the test's ticks and scripted time.
   void UseRealTimers();
   // Clicks a control as a user does (through its event, under protection).
   void Click(TObject* control);

@@ -43,16 +43,31 @@ bool ScriptedDevice::SetVideoWindow(std::uintptr_t video_window) {
   return file_.has_video;
 }
 
+// As the real device's: a length the stream does not state keeps ahead of
+// the furthest point played, and a stated one is passed only at the end.
+std::int64_t ScriptedDevice::LengthMs() {
+  if (file_.length_unknown && !AtEnd()) return std::max(reach_ms_, position_ms_) + 1;
+  return file_.length_ms;
+}
+
+std::int64_t ScriptedDevice::PositionMs() {
+  if (AtEnd()) return LengthMs();
+  if (file_.length_unknown) return position_ms_;
+  return std::min(position_ms_, std::max<std::int64_t>(file_.length_ms - 1, 0));
+}
+
 bool ScriptedDevice::Play() {
   media_->log.push_back("play");
   mode_ = DeviceMode::Playing;
-  if (position_ms_ >= file_.length_ms) Advance(0);
+  if (AtEnd()) Advance(0);
   return true;
 }
 
+// A pause anywhere but at the end, after a seek as while playing.
 bool ScriptedDevice::Pause() {
   media_->log.push_back("pause");
-  if (mode_ == DeviceMode::Playing) mode_ = DeviceMode::Paused;
+  if (mode_ == DeviceMode::Playing || (mode_ == DeviceMode::Stopped && !AtEnd()))
+    mode_ = DeviceMode::Paused;
   return true;
 }
 
@@ -70,7 +85,11 @@ bool ScriptedDevice::Stop() {
 
 bool ScriptedDevice::Seek(std::int64_t position_ms) {
   media_->log.push_back("seek " + std::to_string(position_ms));
-  position_ms_ = std::clamp<std::int64_t>(position_ms, 0, file_.length_ms);
+  // A stated length is an end to seek to, as the real device's exact one is.
+  std::int64_t target = std::max<std::int64_t>(position_ms, 0);
+  if (!file_.length_unknown && target >= file_.length_ms) target = EndMs();
+  position_ms_ = std::min(target, EndMs());
+  reach_ms_ = std::max(reach_ms_, position_ms_);
   mode_ = DeviceMode::Stopped;
   return true;
 }
@@ -78,10 +97,11 @@ bool ScriptedDevice::Seek(std::int64_t position_ms) {
 void ScriptedDevice::Advance(std::int64_t ms) {
   if (mode_ != DeviceMode::Playing) return;
   const bool stalls = file_.stalls_at_ms >= 0 && position_ms_ <= file_.stalls_at_ms;
-  const std::int64_t stop_ms = stalls ? file_.stalls_at_ms : file_.length_ms;
+  const std::int64_t stop_ms = stalls ? file_.stalls_at_ms : EndMs();
   position_ms_ = std::min(stop_ms, position_ms_ + ms);
+  reach_ms_ = std::max(reach_ms_, position_ms_);
   if (stalls) return;
-  if (position_ms_ < file_.length_ms) return;
+  if (!AtEnd()) return;
   mode_ = DeviceMode::Stopped;
   ReportLater(PlayEnd::Reached);
 }
@@ -89,11 +109,13 @@ void ScriptedDevice::Advance(std::int64_t ms) {
 void ScriptedDevice::GiveUp() {
   media_->log.push_back("give up");
   mode_ = DeviceMode::Stopped;
-  position_ms_ = file_.length_ms;
+  failed_ = true;
+  position_ms_ = EndMs();
 }
 
 void ScriptedDevice::Fail() {
   mode_ = DeviceMode::Stopped;
+  failed_ = true;
   ReportLater(PlayEnd::Failed);
 }
 

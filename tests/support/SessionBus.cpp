@@ -1,6 +1,8 @@
 // The test's own session bus and the listeners on it.
 #include "support/SessionBus.h"
 
+#include <signal.h>
+
 #include "support/Shell.h"
 #include "support/TestMedia.h"
 
@@ -14,6 +16,7 @@ SessionBus::SessionBus() {
 
 SessionBus::~SessionBus() {
   if (daemon_.state() == QProcess::NotRunning) return;
+  Freeze(false);
   daemon_.terminate();
   if (!daemon_.waitForFinished(5000)) daemon_.kill();
   daemon_.waitForFinished(5000);
@@ -27,6 +30,11 @@ QProcessEnvironment SessionBus::Environment() const {
 
 std::string SessionBus::Run(const std::string& command) const {
   return ShellOutput("DBUS_SESSION_BUS_ADDRESS='" + address_.toStdString() + "' " + command);
+}
+
+void SessionBus::Freeze(bool frozen) {
+  const qint64 pid = daemon_.processId();
+  if (pid > 0) ::kill(static_cast<pid_t>(pid), frozen ? SIGSTOP : SIGCONT);
 }
 
 Listener::Listener(const SessionBus& bus, const std::string& command) {

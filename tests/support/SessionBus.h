@@ -23,6 +23,9 @@ class SessionBus {
   // A shell command line run with this bus as its session bus; what it
   // printed on standard output, whatever its exit status.
   std::string Run(const std::string& command) const;
+  // Stops the daemon where it stands (true) or lets it go on (false): a bus
+  // that takes calls and never answers them.
+  void Freeze(bool frozen);
 
  private:
   QProcess daemon_;

@@ -95,6 +95,13 @@ Step Ends(bool stream_ended, std::int64_t engine_ms, std::int64_t expect) {
           expect};
 }
 
+// Whether the rules know a length, stated, estimated or fixed by the end.
+Step Knows(bool known) {
+  return {known ? "knows a length" : "knows no length",
+          [](LengthPolicy& policy, Engine&) { return std::int64_t{policy.Known()}; },
+          std::int64_t{known}};
+}
+
 Step Seeks(std::int64_t ms) {
   return Does("seeks to " + Ms(ms), [=](LengthPolicy& policy, Engine&) {
     policy.LeaveEnd();
@@ -124,8 +131,9 @@ TEST(LengthPolicy, FollowsTheEngineFromOpenToTheEnd) {
        {Opens(2000, exact), Length(2000), Changes(2500), Length(2000)}},
       {"estimate at open, asked again only on news",
        {Opens(3700), Length(3700), Reads(4000), Length(3700), At(1000, 1000), Length(3700)}},
-      {"unknown at open, asked until known",
-       {Opens(-1), Length(0), At(500, 500), Length(0), Reads(2000), Length(2000)}},
+      {"unknown at open, asked until known, kept ahead of the position meanwhile",
+       {Opens(-1), Knows(false), Length(1), At(500, 500), Length(501), Reads(2000), Length(2000),
+        Knows(true)}},
       // While playing, an estimate.
       {"estimate follows news both ways",
        {Opens(3700), Changes(5000), Length(5000), Changes(4200), Length(4200)}},
@@ -138,8 +146,11 @@ TEST(LengthPolicy, FollowsTheEngineFromOpenToTheEnd) {
       {"estimate passed takes a longer reading",
        {Opens(3700), Reads(6000), At(3800, 3800), Length(6000)}},
       {"engine silent keeps the last position", {Opens(3700), At(1200, 1200), At(-1, 1200)}},
-      {"unknown length lets the position run",
-       {Opens(-1), At(800, 800), At(5000, 5000), Length(0)}},
+      {"unknown length lets the position run, a step ahead of it",
+       {Opens(-1), At(800, 800), At(5000, 5000), Length(5001)}},
+      {"unknown length never falls back under what has played",
+       {Opens(-1), At(5000, 5000), Seeks(1000), At(1000, 1000), Length(5001), Seeks(8000),
+        At(-1, 8000), Length(8001)}},
       // While playing, an exact length.
       {"exact length holds the position before the end",
        {Opens(2000, exact), At(1500, 1500), At(2000, 1999), At(2600, 1999), Length(2000)}},
@@ -154,8 +165,9 @@ TEST(LengthPolicy, FollowsTheEngineFromOpenToTheEnd) {
        {Opens(30000), At(9950, 9950), Ends(stream, 0, 9950)}},
       {"stream end the engine cannot place is the last position",
        {Opens(30000), At(9950, 9950), Ends(stream, -1, 9950)}},
-      {"stream end of an unknown length is where it stopped",
-       {Opens(-1), At(800, 800), Ends(stream, 1234, 1234)}},
+      {"stream end of an unknown length is where it stopped, known from then on",
+       {Opens(-1), At(800, 800), Ends(stream, 1234, 1234), Knows(true), Seeks(0), At(0, 0),
+        Length(1234)}},
       {"exact end stays at the length",
        {Opens(2000, exact), At(1999, 1999), Ends(stream, 2040, 2000)}},
       {"an end that is no stream end leaves the estimate",
@@ -168,7 +180,7 @@ TEST(LengthPolicy, FollowsTheEngineFromOpenToTheEnd) {
        {Opens(3700), Seeks(5000), Length(3700), At(-1, 5000), Length(5001)}},
       {"close forgets the file and its news",
        {Opens(2000, exact), At(1500, 1500), Ends(stream, 2000, 2000), Changes(5000), Closes(),
-        Reads(-1), Length(0), At(-1, 0), Opens(3700), Reads(4400), Length(3700),
+        Reads(-1), Knows(false), Length(1), At(-1, 0), Opens(3700), Reads(4400), Length(3700),
         Ends(!stream, 0, 3700)}},
   };
   for (const Case& c : cases) {

@@ -8,6 +8,8 @@
 #include <QProcess>
 #include <cstdlib>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/Layout.h"
 #include "support/ProgramFolder.h"
@@ -120,10 +122,22 @@ TEST_F(MediaControlsTest, PlayerctlSeesAndSteersThePlayer) {
   EXPECT_GE(after, before + 4.5);
   EXPECT_LT(after, before + 8.0);
 
-  Ctl(me, "loop Playlist");
-  EXPECT_EQ(Ctl(me, "loop"), "Playlist");
-  Ctl(me, "loop None");
-  EXPECT_EQ(Ctl(me, "loop"), "None");
+  // KDE Plasma's loop button goes None, Playlist, Track, None: a loop of one
+  // track the player does not have, so Track is no loop at all.
+  for (const auto& [set, read] :
+       std::vector<std::pair<std::string, std::string>>{{"Playlist", "Playlist"},
+                                                        {"Track", "None"},
+                                                        {"Playlist", "Playlist"},
+                                                        {"None", "None"}}) {
+    Ctl(me, "loop " + set);
+    EXPECT_EQ(Ctl(me, "loop"), read) << "after loop " << set;
+  }
+  // The list plays in its order: there is no Shuffle for a client to offer.
+  const std::string shuffle = bus_.Run(
+      "dbus-send --session --print-reply --dest=org.mpris.MediaPlayer2.aubade "
+      "/org/mpris/MediaPlayer2 org.freedesktop.DBus.Properties.Get "
+      "string:org.mpris.MediaPlayer2.Player string:Shuffle 2>&1");
+  EXPECT_EQ(shuffle.find("boolean"), std::string::npos) << shuffle;
 
   // The window's own controls are heard on the bus.
   Listener monitor(bus_, "dbus-monitor \"type='signal',path='/org/mpris/MediaPlayer2'\"");
@@ -199,6 +213,53 @@ TEST_F(MediaControlsTest, ASecondCopyTakesANameOfItsOwnAndStopsAsItsButtonDoes) 
   ASSERT_TRUE(second_.waitForFinished(10000));
   EXPECT_EQ(second_.exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(second_.exitCode(), 0);
+}
+
+// A panel's slider moved while paused leaves the song paused; a seek past the
+// end (playerctl's "position 90+", a panel's "+5 s" in the last seconds) is
+// the end of the track, and a morning run closes instead of starting over.
+TEST_F(MediaControlsTest, DesktopSeeksKeepThePauseAndPastTheEndCloseTheMorningRun) {
+  ProgramFolder folder(AUBADE_BINARY, "aubade-mpris", 60000);
+  Start(first_, folder, "/");
+  ASSERT_TRUE(AwaitPlayer("aubade"));
+  const std::string me = "aubade";
+  ASSERT_TRUE(AwaitCtl(me, "status", "Playing"));
+  Ctl(me, "pause");
+  ASSERT_TRUE(AwaitCtl(me, "status", "Paused"));
+  Ctl(me, "position 5");
+  EXPECT_NEAR(std::stod(Ctl(me, "position")), 5.0, 0.5);
+  EXPECT_EQ(Ctl(me, "status"), "Paused");
+  Ctl(me, "play");
+  ASSERT_TRUE(AwaitCtl(me, "status", "Playing"));
+  Ctl(me, "position 90+");
+  EXPECT_TRUE(first_.waitForFinished(10000)) << "the morning run did not close";
+  EXPECT_EQ(first_.exitCode(), 0);
+}
+
+// A name that is not UTF-8 is named on the bus by its bytes, percent-encoded
+// as GLib's g_filename_to_uri writes them, and such a URI opens that file.
+TEST_F(MediaControlsTest, AFileNameThatIsNotUtf8TravelsAsItsBytes) {
+  ProgramFolder folder(AUBADE_BINARY, "aubade-mpris", kSongMs);
+  testmedia::WriteWav((folder.Path() / "caf\xe9 #1.wav").string(), kSongMs);
+  Start(first_, folder, folder.Path().string());
+  ASSERT_TRUE(AwaitPlayer("aubade"));
+  const std::string uri = "file://" + folder.Path().string() + "/caf%E9%20%231.wav";
+  Ctl("aubade", "open " + uri);
+  EXPECT_TRUE(AwaitCtl("aubade", "metadata xesam:url", uri)) << Ctl("aubade", "metadata");
+  EXPECT_EQ(Ctl("aubade", "status"), "Playing");
+}
+
+// The program leaves without waiting on the bus: one that takes calls and
+// never answers them does not hold up the close of a morning run.
+TEST_F(MediaControlsTest, AMorningRunClosesWhileTheBusDoesNotAnswer) {
+  ProgramFolder folder(AUBADE_BINARY, "aubade-mpris", 3000);
+  Start(first_, folder, "/");
+  ASSERT_TRUE(AwaitPlayer("aubade"));
+  bus_.Freeze(true);
+  const bool closed = first_.waitForFinished(15000);
+  bus_.Freeze(false);
+  EXPECT_TRUE(closed) << "still running 15 s after a song of 3 s";
+  EXPECT_EQ(first_.exitCode(), 0);
 }
 
 TEST_F(MediaControlsTest, WithoutASessionBusTheMorningRunIsAsBeforeWithOneWarning) {

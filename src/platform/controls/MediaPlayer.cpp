@@ -111,7 +111,7 @@ void TMediaPlayer::Open() {
   stall_watch_.Reset();
   can_play_ = device_->CanPlay();
   SetStatesAfterOpen();
-  published_length_ms_ = device_->LengthMs();
+  published_length_ms_ = KnownLengthMs();
   Publish(PlayerChange::File);
   Publish(PlayerChange::Mode);
   if (notify) PostNotice(TMPNotifyValue::nvSuccessful);
@@ -128,6 +128,7 @@ void TMediaPlayer::Close() {
   device_.reset();
   ++generation_;
   can_play_ = false;
+  paused_on_request_ = false;
   SetButtonStates(false, false, false);
   Publish(PlayerChange::File);
   Publish(PlayerChange::Mode);
@@ -140,12 +141,13 @@ void TMediaPlayer::Play() {
 }
 
 void TMediaPlayer::StartPlay(bool notify) {
-  if (device_->PositionMs() == device_->LengthMs()) {  // auto-rewind
+  if (AtEnd()) {  // auto-rewind
     device_->Seek(0);
     Publish(PlayerChange::Position);
   }
   CutPlayShort(TMPNotifyValue::nvSuperseded);
   stall_watch_.Reset();
+  paused_on_request_ = false;
   device_->Play();
   play_notice_owed_ = notify;
   Publish(PlayerChange::Mode);
@@ -156,34 +158,79 @@ void TMediaPlayer::Stop() {
   const bool notify = TakeNotifyFlag(false);
   CutPlayShort(TMPNotifyValue::nvAborted);
   device_->Stop();
+  paused_on_request_ = false;
   Publish(PlayerChange::Mode);
   if (notify) PostNotice(TMPNotifyValue::nvSuccessful);
+}
+
+// ---- the seek rules ---------------------------------------------------------
+//
+// Where a seek lands: never before the start, and never past the end of a
+// known length; a target past it is the end itself. With no length known yet
+// there is nothing to hold a seek to, and the engine finds the end when it
+// plays on.
+//
+// What follows: the window's seek bar seeks and then plays, and its Play
+// starts again from the start when the seek landed on the end (auto-rewind).
+// The desktop's seek keeps the play as it was (playing, paused or stopped),
+// and one that lands on the end leaves the file there, played out, for the
+// tick's end-of-track rule (the next entry, a stop, a morning run's close) as
+// a play that reached the end would.
+
+std::int64_t TMediaPlayer::SeekTarget(std::int64_t position_ms) const {
+  const std::int64_t target = std::max<std::int64_t>(position_ms, 0);
+  return device_->LengthKnown() ? std::min(target, device_->LengthMs()) : target;
+}
+
+bool TMediaPlayer::AtEnd() const {
+  return device_->PositionMs() == device_->LengthMs();
 }
 
 void TMediaPlayer::SetPosition(std::int64_t position) {
   RequireDevice();
   const bool notify = TakeNotifyFlag(false);
   CutPlayShort(TMPNotifyValue::nvAborted);
-  device_->Seek(position);
+  device_->Seek(SeekTarget(position));
   stall_watch_.Reset();
   Publish(PlayerChange::Position);
   Publish(PlayerChange::Mode);
   if (notify) PostNotice(TMPNotifyValue::nvSuccessful);
 }
 
-std::int64_t TMediaPlayer::Position() {
-  if (!device_) return 0;
-  const std::int64_t position = device_->PositionMs();
-  // A length that only an estimate gave moves on as the file plays, and is
-  // exact at its end: listeners hear of it at the reading that finds it.
-  if (const std::int64_t length = device_->LengthMs(); length != published_length_ms_) {
+void TMediaPlayer::SeekKeepingPlayState(std::int64_t position_ms) {
+  RequireDevice();
+  const int mode = Mode();
+  SetPosition(position_ms);
+  if (AtEnd()) return;
+  if (mode == static_cast<int>(DeviceMode::Playing)) {
+    StartPlay(TakeNotifyFlag(true));
+  } else if (mode == static_cast<int>(DeviceMode::Paused) && device_->Pause()) {
+    Publish(PlayerChange::Mode);
+  }
+}
+
+std::int64_t TMediaPlayer::Position() const {
+  return device_ ? device_->PositionMs() : 0;
+}
+
+// A length that only an estimate gave moves on as the file plays, and is exact
+// at its end; the stall watch follows the engine's own progress, which goes on
+// while the position reported waits short of a stated length that was too
+// short.
+void TMediaPlayer::Watch() {
+  if (!device_) return;
+  if (const std::int64_t length = KnownLengthMs(); length != published_length_ms_) {
     published_length_ms_ = length;
     Publish(PlayerChange::Length);
+    if (!device_) return;
   }
   const bool playing = device_->Mode() == DeviceMode::Playing;
-  if (!stall_watch_.Stalled(playing, position, services().monotonic_ms())) return position;
-  GiveUpStalledPlay();
-  return device_->PositionMs();
+  if (stall_watch_.Stalled(playing, device_->ProgressMs(), services().monotonic_ms()))
+    GiveUpStalledPlay();
+}
+
+std::int64_t TMediaPlayer::KnownLengthMs() const {
+  return device_->LengthKnown() ? device_->LengthMs() : -1;
 }
 
 void TMediaPlayer::GiveUpStalledPlay() {
@@ -215,8 +262,16 @@ void TMediaPlayer::RemoveListener(int number) {
                    listeners_.end());
 }
 
+// A listener may add listeners or take some off while it is told: the list is
+// walked as it stood, and one taken off meanwhile is told no more.
 void TMediaPlayer::Publish(PlayerChange change) const {
-  for (const auto& [number, listener] : listeners_) listener(change);
+  const auto listeners = listeners_;
+  for (const auto& [number, listener] : listeners) {
+    const bool listening =
+        std::any_of(listeners_.begin(), listeners_.end(),
+                    [number = number](const auto& entry) { return entry.first == number; });
+    if (listening) listener(change);
+  }
 }
 
 int TMediaPlayer::Mode() const {

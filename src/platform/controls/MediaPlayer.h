@@ -55,11 +55,24 @@ class TMediaPlayer : public QWidget, public TObject {
   void Play();
   void Stop();
   void SetPosition(std::int64_t position);  // a seek; the device stands stopped after it
-  // Each reading also watches for a play that stands still: one that has not
-  // moved for ten seconds counts as played out, as a failed one does.
-  std::int64_t Position();
+  // A seek as the desktop's media controls make one: see the seek rules in
+  // MediaPlayer.cpp. The play goes on, stays paused or stays stopped.
+  void SeekKeepingPlayState(std::int64_t position_ms);
+  std::int64_t Position() const;  // a plain reading
   std::int64_t Length() const;
+  // Whether the file's length is known yet; until then Length() only keeps
+  // ahead of what has played.
+  bool LengthKnown() const { return device_ && device_->LengthKnown(); }
   int Mode() const;  // 0 to 6; 0 while no device is open
+  // A device is open and can play (its open worked and no play of it failed).
+  bool Playable() const { return device_ && device_->CanPlay(); }
+  // Once a second, from the tick: tells the listeners of a length that moved
+  // on, and gives up a play whose engine has made no progress for ten seconds
+  // (it then counts as played out, as a failed one does).
+  void Watch();
+  // An explicit Pause while the play stands paused: the pause is the user's
+  // own from now on, and the sound output's resume leaves it be.
+  void ClaimPause() { paused_on_request_ = false; }
   void SetTimeFormat(int format) { time_format_ = format; }
   // A one-shot request: the next command asks for a notice exactly when `value`.
   void SetNotify(bool value);
@@ -103,6 +116,10 @@ class TMediaPlayer : public QWidget, public TObject {
   void PostNotice(TMPNotifyValue kind);
   void DeliverNotice(TMPNotifyValue kind);
   void DevicePlayEnded(std::uint64_t generation, PlayEnd end);
+  // Where a seek to `position_ms` lands, by the seek rules.
+  std::int64_t SeekTarget(std::int64_t position_ms) const;
+  // The device stands at its end: position and length are one.
+  bool AtEnd() const;
   // Starts the device playing; `notify`: this play owes a notice when it ends.
   void StartPlay(bool notify);
   void GiveUpStalledPlay();
@@ -116,6 +133,8 @@ class TMediaPlayer : public QWidget, public TObject {
   int ButtonAt(int x) const;
   // Tells assistive technology which button has the focus now.
   void AnnounceFocusedButton();
+  // The length as listeners are told it: -1 while none is known.
+  std::int64_t KnownLengthMs() const;
   void Publish(PlayerChange change) const;
 
   std::unique_ptr<MediaDevice> device_;

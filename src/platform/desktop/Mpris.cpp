@@ -9,13 +9,16 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTimer>
-#include <QUrl>
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <string>
 
 #include "platform/core/Files.h"
 #include "platform/core/Logging.h"
 #include "platform/core/QtText.h"
+#include "platform/core/Services.h"
+#include "platform/desktop/FileUri.h"
 #include "platform/desktop/MprisAdaptors.h"
 #include "platform/desktop/PlayerRemote.h"
 #include "platform/media/DecodableTypes.h"
@@ -53,6 +56,13 @@ QString LoopName(bool looping) {
   return looping ? QStringLiteral("Playlist") : QStringLiteral("None");
 }
 
+// The file's URI names its bytes, whatever their encoding; a name relative to
+// the working folder (a hand-written list entry) is the file the engine opens.
+QString UrlOf(const std::string& file) {
+  if (!file.empty() && file.front() == '/') return FileUriOf(file);
+  return FileUriOf(services().current_dir() + "/" + file);
+}
+
 QVariantMap MetadataOf(const RemoteState& state) {
   QVariantMap metadata;
   metadata.insert(QStringLiteral("mpris:trackid"), QVariant::fromValue(TrackId(state)));
@@ -60,8 +70,7 @@ QVariantMap MetadataOf(const RemoteState& state) {
   const QString path = QFile::decodeName(QByteArray::fromStdString(state.file));
   if (state.length_ms > 0)
     metadata.insert(QStringLiteral("mpris:length"), qlonglong(state.length_ms * kUsPerMs));
-  metadata.insert(QStringLiteral("xesam:url"),
-                  QString::fromLatin1(QUrl::fromLocalFile(path).toEncoded()));
+  metadata.insert(QStringLiteral("xesam:url"), UrlOf(state.file));
   metadata.insert(QStringLiteral("xesam:title"), state.tags.title.empty()
                                                      ? QFileInfo(path).fileName()
                                                      : TextFromBytes(state.tags.title));
@@ -79,23 +88,19 @@ bool SameTrack(const RemoteState& a, const RemoteState& b) {
 }
 
 // The object on the bus: it carries the two adaptors and sends what changed.
+// It is the remote's child and hears it through signals, so it leaves with the
+// remote and touches nothing of it on the way. The name it took is left to go
+// with the connection when the program ends: releasing it here would wait on
+// the bus's answer on the way out.
 class MprisService : public QObject {
  public:
   explicit MprisService(PlayerRemote& remote) : QObject(&remote), remote_(remote) {
-    remote_.on_changed = [this](const RemoteState& before, const RemoteState& now) {
-      SendChanges(before, now);
-    };
-    remote_.on_seeked = [this](std::int64_t position_ms) {
+    connect(&remote_, &PlayerRemote::Changed, this, &MprisService::SendChanges);
+    connect(&remote_, &PlayerRemote::Seeked, this, [this](std::int64_t position_ms) {
       if (player_) emit player_->Seeked(position_ms * kUsPerMs);
-    };
+    });
     // Off the road to the first sound: the bus is reached once the loop runs.
     QTimer::singleShot(0, this, [this] { Connect(); });
-  }
-
-  ~MprisService() override {
-    remote_.on_changed = nullptr;
-    remote_.on_seeked = nullptr;
-    if (!name_.isEmpty()) QDBusConnection::sessionBus().unregisterService(name_);
   }
 
  private:
@@ -183,9 +188,9 @@ QVariantMap MprisPlayerAdaptor::ChangedProperties(const RemoteState& before,
     changed.insert(QStringLiteral("CanGoNext"), now.can_go_next);
   if (before.can_go_previous != now.can_go_previous)
     changed.insert(QStringLiteral("CanGoPrevious"), now.can_go_previous);
-  if (before.loaded != now.loaded) {
+  if (before.playable != now.playable) {
     for (const char* name : {"CanPlay", "CanPause", "CanSeek"})
-      changed.insert(QString::fromLatin1(name), now.loaded);
+      changed.insert(QString::fromLatin1(name), now.playable);
   }
   return changed;
 }
@@ -198,11 +203,11 @@ QString MprisPlayerAdaptor::LoopStatus() const {
   return LoopName(remote_.State().looping);
 }
 
-// The loop button knows a list once through or in a loop; a loop of one
-// track it does not have, so that is left as it is.
+// The loop button knows a list once through or in a loop. A loop of one track
+// it does not have, so "Track" is no loop: KDE Plasma's button goes None,
+// Playlist, Track, None, and must come back to None.
 void MprisPlayerAdaptor::SetLoopStatus(const QString& status) {
-  if (status == QLatin1String("None")) remote_.SetLooping(false);
-  if (status == QLatin1String("Playlist")) remote_.SetLooping(true);
+  remote_.SetLooping(status == QLatin1String("Playlist"));
 }
 
 void MprisPlayerAdaptor::SetRate(double rate) {
@@ -235,7 +240,7 @@ bool MprisPlayerAdaptor::CanGoPrevious() const {
 }
 
 bool MprisPlayerAdaptor::CanPlay() const {
-  return remote_.State().loaded;
+  return remote_.State().playable;
 }
 
 void MprisPlayerAdaptor::Next() {
@@ -282,17 +287,17 @@ void MprisPlayerAdaptor::OpenUri(const QString& uri, const QDBusMessage& call) {
     call.setDelayedReply(true);
     QDBusConnection::sessionBus().send(call.createErrorReply(type, reason));
   };
-  const QUrl url(uri);
-  if (!url.isValid() || !url.isLocalFile()) {
-    refuse(QDBusError::NotSupported, QStringLiteral("only file: URIs can be opened"));
+  const std::optional<std::string> path = LocalPathOf(uri);
+  if (!path) {
+    refuse(QDBusError::NotSupported,
+           QStringLiteral("only file: URIs of local files can be opened"));
     return;
   }
-  const std::string path = QFile::encodeName(url.toLocalFile()).toStdString();
-  if (!FileExists(path)) {
-    refuse(QDBusError::InvalidArgs, QStringLiteral("no such file: ") + url.toLocalFile());
+  if (!FileExists(*path)) {
+    refuse(QDBusError::InvalidArgs, QStringLiteral("no such file: ") + uri);
     return;
   }
-  remote_.OpenFile(path);
+  remote_.OpenFile(*path);
 }
 
 void PublishOnSessionBus(PlayerRemote& remote) {

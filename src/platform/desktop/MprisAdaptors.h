@@ -51,7 +51,8 @@ class MprisPlayerAdaptor : public QDBusAbstractAdaptor {
   Q_PROPERTY(QString PlaybackStatus READ PlaybackStatus)
   Q_PROPERTY(QString LoopStatus READ LoopStatus WRITE SetLoopStatus)
   Q_PROPERTY(double Rate READ Rate WRITE SetRate)
-  Q_PROPERTY(bool Shuffle READ Shuffle WRITE SetShuffle)
+  // No Shuffle: the list plays in its order, and a player without the
+  // (optional) property is one whose clients offer no shuffle button.
   Q_PROPERTY(QVariantMap Metadata READ Metadata)
   Q_PROPERTY(double Volume READ Volume WRITE SetVolume)
   Q_PROPERTY(qlonglong Position READ Position)
@@ -72,15 +73,13 @@ class MprisPlayerAdaptor : public QDBusAbstractAdaptor {
   void SetLoopStatus(const QString& status);
   double Rate() const { return 1.0; }
   void SetRate(double rate);  // one rate only; a rate of 0 pauses
-  bool Shuffle() const { return false; }
-  void SetShuffle(bool) {}  // the list plays in its order
   QVariantMap Metadata() const;
   double Volume() const;
   void SetVolume(double volume);
   qlonglong Position() const;
   bool CanGoNext() const;
   bool CanGoPrevious() const;
-  bool CanPlay() const;
+  bool CanPlay() const;  // also CanPause and CanSeek: a file that can play
   bool CanControl() const { return true; }
 
   // The properties that differ between two states, by their bus names.

@@ -33,9 +33,10 @@ bool Steerable() {
 }  // namespace
 
 bool operator==(const RemoteState& a, const RemoteState& b) {
-  return a.status == b.status && a.loaded == b.loaded && a.track == b.track && a.file == b.file &&
-         a.length_ms == b.length_ms && a.tags.title == b.tags.title &&
-         a.tags.artist == b.tags.artist && a.tags.album == b.tags.album && a.looping == b.looping &&
+  return a.status == b.status && a.loaded == b.loaded && a.playable == b.playable &&
+         a.track == b.track && a.file == b.file && a.length_ms == b.length_ms &&
+         a.tags.title == b.tags.title && a.tags.artist == b.tags.artist &&
+         a.tags.album == b.tags.album && a.looping == b.looping &&
          a.volume_percent == b.volume_percent && a.can_go_next == b.can_go_next &&
          a.can_go_previous == b.can_go_previous;
 }
@@ -57,10 +58,11 @@ RemoteState PlayerRemote::State() const {
   RemoteState state;
   state.status = Status();
   state.loaded = player_.DeviceOpen();
+  state.playable = player_.Playable();
   state.track = player_.OpenCount();
   if (state.loaded) {
     state.file = player_.FileName();
-    state.length_ms = player_.Length();
+    state.length_ms = player_.LengthKnown() ? player_.Length() : 0;
     state.tags = player_.Tags();
   }
   state.looping = program_.looping();
@@ -78,12 +80,16 @@ std::int64_t PlayerRemote::PositionMs() const {
 // automatic states: after a load or at start-up the file plays while only
 // Play is enabled, and the desktop must still be able to pause it.
 void PlayerRemote::Play() {
-  if (Steerable() && player_.DeviceOpen() && Status() != RemoteStatus::Playing)
+  if (Steerable() && player_.Playable() && Status() != RemoteStatus::Playing)
     player_.PressButton(TMPBtnType::btPlay);
 }
 
+// Paused already, perhaps by the sound server for a call: the user asks for
+// the pause all the same, so the call's end must not undo it.
 void PlayerRemote::Pause() {
-  if (Steerable() && Status() == RemoteStatus::Playing) player_.PressButton(TMPBtnType::btPause);
+  if (!Steerable()) return;
+  if (Status() == RemoteStatus::Playing) player_.PressButton(TMPBtnType::btPause);
+  if (Status() == RemoteStatus::Paused) player_.ClaimPause();
 }
 
 void PlayerRemote::PlayPause() {
@@ -113,16 +119,15 @@ void PlayerRemote::Previous() {
 }
 
 void PlayerRemote::SeekBy(std::int64_t offset_ms) {
-  if (!Steerable() || !player_.DeviceOpen()) return;
-  const std::int64_t end = std::max<std::int64_t>(player_.Length(), 0);
-  const std::int64_t target = std::clamp<std::int64_t>(PositionMs() + offset_ms, 0, end);
-  RunHandler([&] { program_.seek_to(target); });
+  if (!Steerable() || !player_.Playable()) return;
+  const std::int64_t target = PositionMs() + offset_ms;
+  RunHandler([&] { player_.SeekKeepingPlayState(target); });
 }
 
 bool PlayerRemote::SetPosition(std::uint64_t track, std::int64_t position_ms) {
-  if (!Steerable() || !player_.DeviceOpen() || track != player_.OpenCount()) return false;
-  if (position_ms < 0 || position_ms > player_.Length()) return false;
-  RunHandler([&] { program_.seek_to(position_ms); });
+  if (!Steerable() || !player_.Playable() || track != player_.OpenCount()) return false;
+  if (position_ms < 0 || (player_.LengthKnown() && position_ms > player_.Length())) return false;
+  RunHandler([&] { player_.SeekKeepingPlayState(position_ms); });
   return true;
 }
 
@@ -161,11 +166,11 @@ void PlayerRemote::Summarise() {
   if (now != told_) {
     const RemoteState before = told_;
     told_ = now;
-    if (on_changed) on_changed(before, now);
+    emit Changed(before, now);
   }
   if (seek_due_) {
     seek_due_ = false;
-    if (on_seeked) on_seeked(PositionMs());
+    emit Seeked(PositionMs());
   }
 }
 

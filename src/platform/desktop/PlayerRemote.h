@@ -26,7 +26,6 @@ struct ProgramRemote {
   std::function<void(bool looping)> set_looping;  // as the loop button toggles it
   std::function<int()> volume_percent;            // as the volume strip shows it
   std::function<void(int percent)> set_volume_percent;
-  std::function<void(std::int64_t position_ms)> seek_to;   // as the seek bar seeks
   std::function<void(const std::string& path)> open_file;  // as a picked file plays
   std::function<void()> raise;                             // the window restored, shown and active
   std::function<void()> quit;                              // as the Exit button ends the program
@@ -37,10 +36,11 @@ enum class RemoteStatus { Stopped, Playing, Paused };
 // The player at one moment, as the desktop is told of it.
 struct RemoteState {
   RemoteStatus status = RemoteStatus::Stopped;
-  bool loaded = false;      // a file is open
-  std::uint64_t track = 0;  // a new number for each file opened
-  std::string file;
-  std::int64_t length_ms = 0;
+  bool loaded = false;         // a file is open
+  bool playable = false;       // a file is open and can play: its play has not failed
+  std::uint64_t track = 0;     // a new number for each file opened
+  std::string file;            // the name's bytes, as the file system has them
+  std::int64_t length_ms = 0;  // 0 while the file's length is not known
   MediaTags tags;
   bool looping = false;
   int volume_percent = 0;
@@ -59,7 +59,8 @@ class PlayerRemote : public QObject {
   std::int64_t PositionMs() const;
 
   // The control's own buttons, each only when it has something to do: Play
-  // starts or resumes, Pause pauses a play, Stop stops a play or a pause.
+  // starts or resumes, Pause pauses a play (or makes a pause the sound server
+  // made for a call the user's own), Stop stops a play or a pause.
   RemoteStatus Status() const;
   void Play();
   void Pause();
@@ -67,10 +68,12 @@ class PlayerRemote : public QObject {
   void Stop();
   void Next();
   void Previous();
-  // Seeks as the seek bar does, clamped to the file; nothing without a file.
+  // Seeks by the control's rules for a seek from the desktop: the play state
+  // is kept, and past the end is the end of the track. Nothing without a file
+  // that can play.
   void SeekBy(std::int64_t offset_ms);
-  // Seeks to `position_ms` of the file numbered `track`; false (nothing done)
-  // when that is not the open file or the position lies outside it.
+  // Seeks so to `position_ms` of the file numbered `track`; false (nothing
+  // done) when that is not the open file or the position lies outside it.
   bool SetPosition(std::uint64_t track, std::int64_t position_ms);
   void SetLooping(bool looping);
   void SetVolumePercent(int percent);
@@ -81,11 +84,11 @@ class PlayerRemote : public QObject {
   // The program's own state (loop, volume, list) may have changed.
   void StateChanged();
 
-  // Called with the state last told and the state now, once per summary,
-  // only when they differ.
-  std::function<void(const RemoteState& before, const RemoteState& now)> on_changed;
-  // Called after each jump of the position, with where it now stands.
-  std::function<void(std::int64_t position_ms)> on_seeked;
+ signals:
+  // The state last told and the state now, once per summary, only when they differ.
+  void Changed(const platform::RemoteState& before, const platform::RemoteState& now);
+  // After each jump of the position, with where it now stands.
+  void Seeked(std::int64_t position_ms);
 
  private:
   void Summarise();

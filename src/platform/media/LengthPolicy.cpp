@@ -13,13 +13,18 @@ void LengthPolicy::Open(LengthReading reading) {
   exact_ = reading.exact;
 }
 
+// A length the engine has not given keeps a step ahead of the furthest point
+// played, so that nothing takes the start, or any point short of the end, for
+// the end; and a seek back does not draw it in under what has played.
 std::int64_t LengthPolicy::Length(const LengthSource& read) {
   Learn(read);
-  return std::max<std::int64_t>(length_ms_, 0);
+  if (length_ms_ < 0) return std::max(reach_ms_, position_ms_) + 1;
+  return length_ms_;
 }
 
 std::int64_t LengthPolicy::Position(std::int64_t engine_ms, const LengthSource& read) {
   if (engine_ms >= 0) position_ms_ = engine_ms;
+  reach_ms_ = std::max(reach_ms_, position_ms_);
   Learn(read);
   FollowPosition(read);
   return position_ms_;

@@ -3,6 +3,7 @@
 // says and reports what these rules make of it.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -17,8 +18,9 @@ struct LengthReading {
 
 // The length as far as the engine knows it: exact when the stream states it,
 // else an estimate that follows what playing learns, until the end fixes it
-// where the stream really stopped. Position equals length at the end and only
-// there, which is what the player's end-of-track rule asks.
+// where the stream really stopped; while the engine gives none, a step ahead of
+// what has played. Position equals length at the end and only there, which is
+// what the player's end-of-track rule asks.
 class LengthPolicy {
  public:
   // Asks the engine for its length now. Called only when a fresh reading can
@@ -36,7 +38,8 @@ class LengthPolicy {
   // next read. An exact length takes no such news.
   void NoteDurationChanged() { duration_changed_ = true; }
 
-  // Before the end: the length, never below 0.
+  // Before the end: the length, never at or below what has played while the
+  // engine gives none.
   std::int64_t Length(const LengthSource& read);
   // Before the end: the position to report, given the engine's (-1 when it
   // could not tell, which keeps the last one).
@@ -48,8 +51,13 @@ class LengthPolicy {
   // A seek or a give-up leaves the end: the length it fixed no longer holds.
   void LeaveEnd() { end_ms_.reset(); }
   // A seek landed at `position_ms`: playing goes on from there.
-  void Sought(std::int64_t position_ms) { position_ms_ = position_ms; }
+  void Sought(std::int64_t position_ms) {
+    position_ms_ = position_ms;
+    reach_ms_ = std::max(reach_ms_, position_ms);
+  }
   bool Exact() const { return exact_; }
+  // The engine has given a length, stated or estimated.
+  bool Known() const { return length_ms_ >= 0; }
 
  private:
   void Learn(const LengthSource& read);
@@ -59,6 +67,7 @@ class LengthPolicy {
   bool exact_ = false;
   bool duration_changed_ = false;
   std::int64_t position_ms_ = 0;        // the last position reported
+  std::int64_t reach_ms_ = 0;           // the furthest position reported
   std::optional<std::int64_t> end_ms_;  // fixed once the end is reached
 };
 

@@ -59,8 +59,14 @@ class MediaDevice {
   // The length as far as it is known; it may grow while playing when the
   // media states none, and is exact once the end is reached.
   virtual std::int64_t LengthMs() = 0;
+  // Whether the engine has given a length (stated or estimated) or the end
+  // has fixed one. Until then LengthMs() only keeps ahead of what has played.
+  virtual bool LengthKnown() = 0;
   // Equals LengthMs() at the end of the media, and only there.
   virtual std::int64_t PositionMs() = 0;
+  // Where the engine's stream really stands, for telling a play that stands
+  // still: unlike PositionMs(), never held short of a stated length.
+  virtual std::int64_t ProgressMs() = 0;
   virtual DeviceMode Mode() = 0;
   // The tags read so far (by the time Open returns, those ahead of the media).
   virtual MediaTags Tags() { return {}; }

@@ -229,7 +229,9 @@ class PlaybinDevice final : public MediaDevice {
   bool SetVideoWindow(std::uintptr_t video_window) override;
 
   std::int64_t LengthMs() override;
+  bool LengthKnown() override { return pipeline_ && (AtEnd() || length_.Known()); }
   std::int64_t PositionMs() override;
+  std::int64_t ProgressMs() override;
   DeviceMode Mode() override;
   MediaTags Tags() override {
     return pipeline_ ? ReadStreamTags(pipeline_->Element()) : MediaTags{};
@@ -586,6 +588,15 @@ std::int64_t PlaybinDevice::PositionMs() {
   return length_.Position(engine_ms, LengthReader());
 }
 
+// The engine's own position, which goes on past a stated length that was too
+// short while the position reported waits short of it.
+std::int64_t PlaybinDevice::ProgressMs() {
+  if (!pipeline_) return 0;
+  if (AtEnd()) return EndLengthMs();
+  const std::int64_t engine_ms = EnginePositionMs();
+  return engine_ms >= 0 ? engine_ms : PositionMs();
+}
+
 DeviceMode PlaybinDevice::Mode() {
   if (pipeline_ && eos_) return DeviceMode::Stopped;  // before the GUI thread hears of it
   return mode_;
@@ -626,8 +637,10 @@ bool PlaybinDevice::Seek(std::int64_t position_ms) {
   if (!CanPlay()) return false;
   play_active_ = false;
   mode_ = DeviceMode::Stopped;
+  // With no length given yet there is nothing to hold a seek to: past the
+  // real end, the engine finds the end when it plays on.
   const std::int64_t length = LengthMs();
-  const std::int64_t target = length > 0 ? std::min(position_ms, length) : position_ms;
+  const std::int64_t target = length_.Known() ? std::min(position_ms, length) : position_ms;
   return SeekTo(std::max<std::int64_t>(target, 0));
 }
 

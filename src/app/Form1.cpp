@@ -147,8 +147,8 @@ void TForm1::CreateControls() {
   OpenDialog1->setObjectName("OpenDialog1");
   Timer1 = new TTimer(this);  // owned by the form
   Timer1->setObjectName("Timer1");
-  FadeTimer = new TTimer(this, kFadeStepMs);  // owned by the form
-  FadeTimer->setObjectName("FadeTimer");
+  Timer2 = new TTimer(this, kFadeStepMs);  // owned by the form
+  Timer2->setObjectName("Timer2");
 }
 
 // The control strip and the title field, created between the working fields
@@ -283,7 +283,7 @@ void TForm1::BindEvents() {
   SpeedButton13->OnClick = [this](TObject* s) { SpeedButton13Click(s); };
   Edit10->OnMouseMove = [this](TObject* s, int x, int y) { Edit10MouseMove(s, x, y); };
   Timer1->OnTimer = [this](TObject* s) { Timer1Timer(s); };
-  FadeTimer->OnTimer = [this](TObject* s) { FadeTimerTimer(s); };
+  Timer2->OnTimer = [this](TObject* s) { Timer2Timer(s); };
   CheckBox1->OnClick = [this](TObject* s) { SaveSettings(s); };
   SpinEdit1->OnChange = [this](TObject* s) { SaveSettings(s); };
   CheckBox2->OnClick = [this](TObject* s) { SaveSettings(s); };

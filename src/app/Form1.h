@@ -103,7 +103,7 @@ class TForm1 : public platform::TForm {
   TEdit* Edit10;
   TOpenDialog* OpenDialog1;  // the dialog both load buttons open
   TTimer* Timer1;            // the one-second tick: seek bar and end of track
-  TTimer* FadeTimer;         // the morning song's fade-in steps
+  TTimer* Timer2;            // the morning song's fade-in steps
 
   // Start-up: the window's shape, today's song, the volume bar.
   void OnCreate(TObject* Sender) override;
@@ -154,7 +154,7 @@ class TForm1 : public platform::TForm {
 
   // The morning song: heard on the output, and faded in when the user asks.
   void ReadyMorningSong();
-  void FadeTimerTimer(TObject* Sender);
+  void Timer2Timer(TObject* Sender);
   // The Setup page's switches for the morning run, kept in the settings file,
   // which is read once, when the form is made.
   void ShowSettings();

@@ -19,16 +19,16 @@ void TForm1::ReadyMorningSong() {
   if (!settings_.fade_in) return;
   MediaPlayer1->SetStreamVolume(0.0);
   fading_open_ = MediaPlayer1->OpenCount();
-  FadeTimer->SetEnabled(true);
+  Timer2->SetEnabled(true);
 }
 
-void TForm1::FadeTimerTimer(TObject*) {
+void TForm1::Timer2Timer(TObject*) {
   // Another file opened since has its own full loudness.
   if (!MediaPlayer1->DeviceOpen() || MediaPlayer1->OpenCount() != fading_open_) {
-    FadeTimer->SetEnabled(false);
+    Timer2->SetEnabled(false);
     return;
   }
   const double share = FadeShare(MediaPlayer1->Position());
   MediaPlayer1->SetStreamVolume(share);
-  if (share >= 1.0) FadeTimer->SetEnabled(false);
+  if (share >= 1.0) Timer2->SetEnabled(false);
 }

@@ -28,7 +28,9 @@ TEST(EarlyStart, EarlyMixerReadsTheLevelsOfTheMoment) {
   const auto control = fresh->FindControl(MixerComponent::WaveOut, MixerControlType::Volume);
   ASSERT_TRUE(control);
   ASSERT_TRUE(fresh->Write(*control, control->maximum / 4));
-  auto other = platform::OpenAlsaMixer(0);  // the second one opened ahead
+  auto second = platform::OpenAlsaMixer(0);  // the second one opened ahead
+  ASSERT_TRUE(second);
+  auto other = platform::OpenAlsaMixer(0);  // opened the ordinary way
   ASSERT_TRUE(other);
   EXPECT_EQ(WaveLevel(*other), control->maximum / 4);
   ASSERT_TRUE(other->Write(*control, control->maximum / 2));

@@ -260,14 +260,14 @@ TEST_F(MorningOutput, TheFadeInRaisesTheSongsOwnLoudnessWithItsTime) {
   program_->AdvanceMs(3000);
   program_->Tick();
   EXPECT_EQ(device->StreamVolume(), 1.0);
-  EXPECT_FALSE(program_->Form().FadeTimer->Enabled());
+  EXPECT_FALSE(program_->Form().Timer2->Enabled());
   EXPECT_EQ(OutputOf(*mixer_), (Output{false, Level(70)}));  // the system mixer untouched
 }
 
 TEST_F(MorningOutput, NoFadeUnlessAskedAndNeverByHand) {
   Start({false, Level(70)}, /*morning=*/false, "fade-in=on\n");
   EXPECT_EQ(program_->media->Current()->StreamVolume(), 1.0);
-  EXPECT_FALSE(program_->Form().FadeTimer->Enabled());
+  EXPECT_FALSE(program_->Form().Timer2->Enabled());
 }
 
 }  // namespace

@@ -30,21 +30,29 @@ QProcessEnvironment SoundServer::ClientEnvironment(const std::string& runtime_di
   return environment;
 }
 
-bool SoundServer::Start() {
+bool SoundServer::Start(SinkAtStart sink) {
   process_.setProcessEnvironment(ClientEnvironment(runtime_dir_));
   process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-  process_.start(AUBADE_SOURCE_DIR "/scripts/sound-server.sh",
-                 {Name(kind_), QString::fromStdString(runtime_dir_)});
-  if (!process_.waitForStarted(10000)) return false;
-  bool ready = false;
+  QStringList arguments{Name(kind_), QString::fromStdString(runtime_dir_)};
+  if (sink == SinkAtStart::Later) arguments << "--sink-later";
+  process_.start(AUBADE_SOURCE_DIR "/scripts/sound-server.sh", arguments);
+  return process_.waitForStarted(10000) && AwaitLine("ready");
+}
+
+bool SoundServer::MakeSink() {
+  return process_.write("sink\n") > 0 && AwaitLine("sink ready");
+}
+
+bool SoundServer::AwaitLine(const char* word) {
+  bool found = false;
   testmedia::RunEventsUntil(
       [&] {
-        if (!ready && (process_.canReadLine() || process_.waitForReadyRead(50)))
-          ready = process_.readLine().startsWith("ready");
-        return ready || process_.state() == QProcess::NotRunning;
+        if (!found && (process_.canReadLine() || process_.waitForReadyRead(50)))
+          found = process_.readLine().startsWith(word);
+        return found || process_.state() == QProcess::NotRunning;
       },
       30000);
-  return ready;
+  return found;
 }
 
 std::optional<std::string> Pactl(const QStringList& arguments,
@@ -62,7 +70,8 @@ std::string SoundServer::Pactl(const QStringList& arguments) const {
   return ::Pactl(arguments, ClientEnvironment(runtime_dir_)).value_or(std::string());
 }
 
-SinkRecording::SinkRecording(const SoundServer& server, std::string path) : path_(std::move(path)) {
+SinkRecording::SinkRecording(const SoundServer& server, std::string path, std::string source)
+    : path_(std::move(path)), source_(std::move(source)) {
   process_.setProcessEnvironment(SoundServer::ClientEnvironment(server.RuntimeDir()));
 }
 
@@ -75,7 +84,7 @@ SinkRecording::~SinkRecording() {
 }
 
 bool SinkRecording::Start() {
-  process_.start("parec", {"--device=aubade_null.monitor", "--raw", "--format=s16le",
+  process_.start("parec", {"--device=" + QString::fromStdString(source_), "--raw", "--format=s16le",
                            "--rate=" + QString::number(kRate), "--channels=1", "--latency-msec=20",
                            QString::fromStdString(path_)});
   return process_.waitForStarted(10000);

@@ -3,8 +3,12 @@
 
 #include <QFile>
 #include <algorithm>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
 
 #include "support/TestMedia.h"
 
@@ -68,6 +72,38 @@ std::optional<std::string> Pactl(const QStringList& arguments,
 
 std::string SoundServer::Pactl(const QStringList& arguments) const {
   return ::Pactl(arguments, ClientEnvironment(runtime_dir_)).value_or(std::string());
+}
+
+namespace {
+
+// The process of `program` that runs in `runtime_dir` (its XDG_RUNTIME_DIR),
+// or 0: the test's own, never another's of the same name.
+int ProcessInRuntimeDir(const std::string& program, const std::string& runtime_dir) {
+  const std::string wanted = "XDG_RUNTIME_DIR=" + runtime_dir;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc", error)) {
+    const std::string name = entry.path().filename().string();
+    if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+    std::string command;
+    std::getline(std::ifstream(entry.path() / "comm"), command);
+    if (command != program) continue;
+    std::ifstream environ(entry.path() / "environ", std::ios::binary);
+    for (std::string variable; std::getline(environ, variable, '\0');)
+      if (variable == wanted) return std::stoi(name);
+  }
+  return 0;
+}
+
+}  // namespace
+
+HeldSessionManager::HeldSessionManager(const SoundServer& server)
+    : pid_(ProcessInRuntimeDir("wireplumber", server.RuntimeDir())) {
+  if (pid_ != 0 && ::kill(pid_, SIGSTOP) != 0) pid_ = 0;
+}
+
+void HeldSessionManager::Release() {
+  if (pid_ != 0) ::kill(pid_, SIGCONT);
+  pid_ = 0;
 }
 
 SinkRecording::SinkRecording(const SoundServer& server, std::string path, std::string source)

@@ -55,6 +55,23 @@ class SoundServer {
   QProcess process_;
 };
 
+// PipeWire's session manager (WirePlumber) of a test's server, held still
+// (SIGSTOP) while this lives or until Release: the server answers and keeps
+// its outputs, but links no new stream to them, as a manager busy making the
+// outputs at log-on does not. Empty when the server has no such process.
+class HeldSessionManager {
+ public:
+  explicit HeldSessionManager(const SoundServer& server);
+  ~HeldSessionManager() { Release(); }
+  HeldSessionManager(const HeldSessionManager&) = delete;
+  HeldSessionManager& operator=(const HeldSessionManager&) = delete;
+  bool Held() const { return pid_ != 0; }
+  void Release();
+
+ private:
+  int pid_ = 0;
+};
+
 // Records the null sink's monitor (or another source's, by name), 16-bit
 // mono at 44100 Hz, until Stop. Under PipeWire a recording asked of a sink
 // that does not exist yet records the default output until the sink is made.

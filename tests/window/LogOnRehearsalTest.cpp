@@ -282,6 +282,14 @@ TEST(LogOnWithoutOutput, TheSongKeepsItsTimeSilentlyTheProgramSaysSoOnceAndClose
   WaitUntil(clock, kServerLateMs / 2);
   SoundServer server(SoundServerKind::PipeWire, world.ServerRuntimeDir());
   ASSERT_TRUE(server.Start(SinkAtStart::Later)) << "pipewire did not start";
+  SinkRecording stand_in(server, world.Recording(), "auto_null.monitor");
+  ASSERT_TRUE(stand_in.Start());
+  ASSERT_TRUE(testmedia::RunEventsUntil(
+      [&] {
+        return !server.Pactl({"list", "short", "source-outputs"}).empty();
+      },
+      10000))
+      << "the recording did not begin";
   world.OpenServerSocket();
 
   ASSERT_TRUE(testmedia::RunEventsUntil([&] { return !Running(pid); }, 40000))
@@ -289,6 +297,9 @@ TEST(LogOnWithoutOutput, TheSongKeepsItsTimeSilentlyTheProgramSaysSoOnceAndClose
   const std::vector<std::string> said = MediaLogLines(world);
   ASSERT_EQ(said.size(), 1u) << FileBytes(world.Log());
   EXPECT_NE(said[0].find("no output"), std::string::npos) << said[0];
+  // The song kept its time on the program's own silent sink, not in the
+  // server's stand-in, which a stream could fail in or be stuck on.
+  EXPECT_EQ(MeasureSound(stand_in.Stop()).sounding_ms, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Servers, LogOnRehearsal,

@@ -165,26 +165,28 @@ GstElementRef TakeReadyServerSink() {
   return std::move(ready_server_sink.element);
 }
 
-// The description of the sink a connected server sink reaches: the one named
-// `device`, or the server's default sink when that is null (where the sink
-// then plays again); empty when there is no such sink. One question over the
-// sink's own connection.
+// The description of the sink named `device` (the server's default sink when
+// null), asked over a connected server sink's own connection; empty when there
+// is no such sink. The sink plays into the default again afterwards.
 std::string DescribedSink(GstElement* server_sink, const char* device) {
   g_object_set(server_sink, "device", device, nullptr);
   gchar* description = nullptr;
   g_object_get(server_sink, "device-name", &description, nullptr);
+  g_object_set(server_sink, "device", nullptr, nullptr);
   const GCharsRef owned(description);
   return owned ? owned.get() : "";
 }
 
 // Whether the server a connected sink reaches has an output to play into: a
-// default sink that is not the server's null stand-in. PipeWire's service
-// answers as soon as it runs, on that stand-in, while its session manager is
-// still making the sound cards' sinks; a stream made then is never heard.
+// default sink, and no null stand-in (which the server keeps only while it
+// has no other sink). PipeWire's service answers as soon as it runs, on that
+// stand-in, while its session manager is still making the sound cards'
+// sinks; a stream made then is never heard.
+// No question follows one that found a sink: pulsesink frees the answer it
+// keeps at each question, and keeps the freed one when the next finds none.
 bool HasOutput(GstElement* server_sink) {
-  const std::string stand_in = DescribedSink(server_sink, kServerStandIn);
-  const std::string output = DescribedSink(server_sink, nullptr);
-  return !output.empty() && output != stand_in;
+  if (!DescribedSink(server_sink, kServerStandIn).empty()) return false;
+  return !DescribedSink(server_sink, nullptr).empty();
 }
 
 // One look for the server at log-on: its sink, connected, when the server

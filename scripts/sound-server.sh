@@ -4,10 +4,10 @@
 # SIGINT). Prints "ready" once clients can play into the sink.
 #   sound-server.sh pulseaudio|pipewire RUNTIME_DIR [--sink-later]
 # With --sink-later the server comes up with no output (only the null stand-in
-# a server makes while it has none, "auto_null") and "ready" means it answers,
-# as a server at log-on does before its outputs are made; a line "sink" on
-# standard input then makes the null sink, and "sink ready" follows once it is
-# the default output.
+# a server makes while it has none, "auto_null") and "ready" means it answers
+# with that stand-in, as a server at log-on does before its outputs are made;
+# a line "sink" on standard input then makes the null sink, and "sink ready"
+# follows once it is the default output.
 # The socket is RUNTIME_DIR/pulse/native for both kinds, so a client needs only
 # XDG_RUNTIME_DIR=RUNTIME_DIR (or PULSE_SERVER=unix:RUNTIME_DIR/pulse/native).
 set -uo pipefail
@@ -74,6 +74,12 @@ make_sink() {
 for _ in $(seq 200); do pactl info >/dev/null 2>&1 && break; sleep 0.05; done
 pactl info >/dev/null 2>&1 || { echo "the $kind server did not come up" >&2; exit 1; }
 if [ -n "$sink_later" ]; then
+  # Ready once the stand-in is there to be recorded (under PipeWire it comes a
+  # moment after the first answer).
+  for _ in $(seq 200); do
+    [ "$(pactl get-default-sink 2>/dev/null)" = auto_null ] && break
+    sleep 0.05
+  done
   echo ready
   # A trapped signal ends the read, so the server still stops at once.
   while read -r request; do

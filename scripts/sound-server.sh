@@ -2,12 +2,19 @@
 # Runs a sound server of a test's own in the runtime folder given, with a null
 # sink "aubade_null" as the default output, until it is stopped (SIGTERM or
 # SIGINT). Prints "ready" once clients can play into the sink.
-#   sound-server.sh pulseaudio|pipewire RUNTIME_DIR
+#   sound-server.sh pulseaudio|pipewire RUNTIME_DIR [--sink-later]
+# With --sink-later the server comes up with no output (only the null stand-in
+# a server makes while it has none, "auto_null") and "ready" means it answers
+# with that stand-in, as a server at log-on does before its outputs are made;
+# a line "sink" on standard input then makes the null sink, and "sink ready"
+# follows once it is the default output.
 # The socket is RUNTIME_DIR/pulse/native for both kinds, so a client needs only
 # XDG_RUNTIME_DIR=RUNTIME_DIR (or PULSE_SERVER=unix:RUNTIME_DIR/pulse/native).
 set -uo pipefail
 kind="$1"
 runtime="$2"
+sink_later=""
+[ "${3:-}" = --sink-later ] && sink_later=yes
 mkdir -p "$runtime/pulse"
 chmod 700 "$runtime"
 export XDG_RUNTIME_DIR="$runtime" PULSE_RUNTIME_PATH="$runtime/pulse"
@@ -29,9 +36,11 @@ trap stop TERM INT EXIT
 
 case "$kind" in
   pulseaudio)
+    sink_module=(--load="module-null-sink sink_name=aubade_null")
+    [ -n "$sink_later" ] && sink_module=()
     setsid pulseaudio -n --daemonize=no --exit-idle-time=-1 --disallow-exit \
       --load="module-native-protocol-unix socket=$runtime/pulse/native auth-anonymous=1" \
-      --load="module-null-sink sink_name=aubade_null" \
+      "${sink_module[@]}" \
       --load="module-always-sink" >"$runtime/pulseaudio.log" 2>&1 &
     pids+=($!)
     ;;
@@ -47,18 +56,40 @@ case "$kind" in
     ;;
 esac
 
-for _ in $(seq 200); do pactl info >/dev/null 2>&1 && break; sleep 0.05; done
-pactl info >/dev/null 2>&1 || { echo "the $kind server did not come up" >&2; exit 1; }
-if [ "$kind" = pipewire ]; then
-  pactl load-module module-null-sink sink_name=aubade_null >/dev/null
-fi
 # Ready once the sink is the default output and answers for its level (under
 # PipeWire the session manager sets the default a moment after the sink comes).
-for _ in $(seq 200); do
-  pactl set-default-sink aubade_null >/dev/null 2>&1
-  [ "$(pactl get-default-sink 2>/dev/null)" = aubade_null ] &&
-    pactl get-sink-volume @DEFAULT_SINK@ >/dev/null 2>&1 && break
-  sleep 0.05
-done
-echo ready
+await_default_sink() {
+  for _ in $(seq 200); do
+    pactl set-default-sink aubade_null >/dev/null 2>&1
+    [ "$(pactl get-default-sink 2>/dev/null)" = aubade_null ] &&
+      pactl get-sink-volume @DEFAULT_SINK@ >/dev/null 2>&1 && break
+    sleep 0.05
+  done
+}
+make_sink() {
+  pactl load-module module-null-sink sink_name=aubade_null >/dev/null
+  await_default_sink
+}
+
+for _ in $(seq 200); do pactl info >/dev/null 2>&1 && break; sleep 0.05; done
+pactl info >/dev/null 2>&1 || { echo "the $kind server did not come up" >&2; exit 1; }
+if [ -n "$sink_later" ]; then
+  # Ready once the stand-in is there to be recorded (under PipeWire it comes a
+  # moment after the first answer).
+  for _ in $(seq 200); do
+    [ "$(pactl get-default-sink 2>/dev/null)" = auto_null ] && break
+    sleep 0.05
+  done
+  echo ready
+  # A trapped signal ends the read, so the server still stops at once.
+  while read -r request; do
+    [ "$request" = sink ] && { make_sink; echo "sink ready"; }
+  done
+elif [ "$kind" = pipewire ]; then
+  make_sink
+  echo ready
+else
+  await_default_sink
+  echo ready
+fi
 while :; do sleep 1 & wait $!; done

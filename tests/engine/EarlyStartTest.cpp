@@ -64,10 +64,10 @@ TEST(EarlyStart, TheNextSinkIsTheOneTheLookLeftConnected) {
   platform::RefindAudioSink();
   if (std::strcmp(platform::ChooseAudioSink(), "pulsesink") != 0)
     GTEST_SKIP() << "no sound server (the test command starts one)";
-  const platform::GstElementRef connected = platform::NewAudioSink(false);
+  const platform::GstElementRef connected = platform::NewAudioSink();
   ASSERT_TRUE(connected);
   EXPECT_EQ(StateOf(connected), GST_STATE_READY);
-  const platform::GstElementRef fresh = platform::NewAudioSink(false);
+  const platform::GstElementRef fresh = platform::NewAudioSink();
   ASSERT_TRUE(fresh);
   EXPECT_EQ(StateOf(fresh), GST_STATE_NULL);
   gst_element_set_state(connected.get(), GST_STATE_NULL);

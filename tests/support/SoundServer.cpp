@@ -3,8 +3,12 @@
 
 #include <QFile>
 #include <algorithm>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
 
 #include "support/TestMedia.h"
 
@@ -30,21 +34,29 @@ QProcessEnvironment SoundServer::ClientEnvironment(const std::string& runtime_di
   return environment;
 }
 
-bool SoundServer::Start() {
+bool SoundServer::Start(SinkAtStart sink) {
   process_.setProcessEnvironment(ClientEnvironment(runtime_dir_));
   process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-  process_.start(AUBADE_SOURCE_DIR "/scripts/sound-server.sh",
-                 {Name(kind_), QString::fromStdString(runtime_dir_)});
-  if (!process_.waitForStarted(10000)) return false;
-  bool ready = false;
+  QStringList arguments{Name(kind_), QString::fromStdString(runtime_dir_)};
+  if (sink == SinkAtStart::Later) arguments << "--sink-later";
+  process_.start(AUBADE_SOURCE_DIR "/scripts/sound-server.sh", arguments);
+  return process_.waitForStarted(10000) && AwaitLine("ready");
+}
+
+bool SoundServer::MakeSink() {
+  return process_.write("sink\n") > 0 && AwaitLine("sink ready");
+}
+
+bool SoundServer::AwaitLine(const char* word) {
+  bool found = false;
   testmedia::RunEventsUntil(
       [&] {
-        if (!ready && (process_.canReadLine() || process_.waitForReadyRead(50)))
-          ready = process_.readLine().startsWith("ready");
-        return ready || process_.state() == QProcess::NotRunning;
+        if (!found && (process_.canReadLine() || process_.waitForReadyRead(50)))
+          found = process_.readLine().startsWith(word);
+        return found || process_.state() == QProcess::NotRunning;
       },
       30000);
-  return ready;
+  return found;
 }
 
 std::optional<std::string> Pactl(const QStringList& arguments,
@@ -62,7 +74,40 @@ std::string SoundServer::Pactl(const QStringList& arguments) const {
   return ::Pactl(arguments, ClientEnvironment(runtime_dir_)).value_or(std::string());
 }
 
-SinkRecording::SinkRecording(const SoundServer& server, std::string path) : path_(std::move(path)) {
+namespace {
+
+// The process of `program` that runs in `runtime_dir` (its XDG_RUNTIME_DIR),
+// or 0: the test's own, never another's of the same name.
+int ProcessInRuntimeDir(const std::string& program, const std::string& runtime_dir) {
+  const std::string wanted = "XDG_RUNTIME_DIR=" + runtime_dir;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc", error)) {
+    const std::string name = entry.path().filename().string();
+    if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+    std::string command;
+    std::getline(std::ifstream(entry.path() / "comm"), command);
+    if (command != program) continue;
+    std::ifstream environ(entry.path() / "environ", std::ios::binary);
+    for (std::string variable; std::getline(environ, variable, '\0');)
+      if (variable == wanted) return std::stoi(name);
+  }
+  return 0;
+}
+
+}  // namespace
+
+HeldSessionManager::HeldSessionManager(const SoundServer& server)
+    : pid_(ProcessInRuntimeDir("wireplumber", server.RuntimeDir())) {
+  if (pid_ != 0 && ::kill(pid_, SIGSTOP) != 0) pid_ = 0;
+}
+
+void HeldSessionManager::Release() {
+  if (pid_ != 0) ::kill(pid_, SIGCONT);
+  pid_ = 0;
+}
+
+SinkRecording::SinkRecording(const SoundServer& server, std::string path, std::string source)
+    : path_(std::move(path)), source_(std::move(source)) {
   process_.setProcessEnvironment(SoundServer::ClientEnvironment(server.RuntimeDir()));
 }
 
@@ -75,7 +120,7 @@ SinkRecording::~SinkRecording() {
 }
 
 bool SinkRecording::Start() {
-  process_.start("parec", {"--device=aubade_null.monitor", "--raw", "--format=s16le",
+  process_.start("parec", {"--device=" + QString::fromStdString(source_), "--raw", "--format=s16le",
                            "--rate=" + QString::number(kRate), "--channels=1", "--latency-msec=20",
                            QString::fromStdString(path_)});
   return process_.waitForStarted(10000);

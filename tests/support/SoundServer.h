@@ -21,6 +21,10 @@ enum class SoundServerKind { PulseAudio, PipeWire };
 
 const char* Name(SoundServerKind kind);
 
+// Whether the server comes up with its null sink, or answers first with no
+// output (as a server at log-on does) and has the sink made later (MakeSink).
+enum class SinkAtStart { Made, Later };
+
 // Runs scripts/sound-server.sh; stopped with everything it started when destroyed.
 class SoundServer {
  public:
@@ -29,8 +33,12 @@ class SoundServer {
   SoundServer(const SoundServer&) = delete;
   SoundServer& operator=(const SoundServer&) = delete;
 
-  // Starts the server; true once clients can play into the sink.
-  bool Start();
+  // Starts the server; true once clients can play into the sink, or, with the
+  // sink made later, once the server answers.
+  bool Start(SinkAtStart sink = SinkAtStart::Made);
+  // Makes the null sink of a server started without it; true once it is the
+  // default output.
+  bool MakeSink();
   // What the server's clients need: the runtime folder, and no other server.
   static QProcessEnvironment ClientEnvironment(const std::string& runtime_dir);
   // What pactl printed, or empty when it failed.
@@ -40,13 +48,37 @@ class SoundServer {
  private:
   SoundServerKind kind_;
   std::string runtime_dir_;
+  // Reads the script's lines until one starts with `word`; false when the
+  // script ended or took too long.
+  bool AwaitLine(const char* word);
+
   QProcess process_;
 };
 
-// Records the null sink's monitor, 16-bit mono at 44100 Hz, until Stop.
+// PipeWire's session manager (WirePlumber) of a test's server, held still
+// (SIGSTOP) while this lives or until Release: the server answers and keeps
+// its outputs, but links no new stream to them, as a manager busy making the
+// outputs at log-on does not. Empty when the server has no such process.
+class HeldSessionManager {
+ public:
+  explicit HeldSessionManager(const SoundServer& server);
+  ~HeldSessionManager() { Release(); }
+  HeldSessionManager(const HeldSessionManager&) = delete;
+  HeldSessionManager& operator=(const HeldSessionManager&) = delete;
+  bool Held() const { return pid_ != 0; }
+  void Release();
+
+ private:
+  int pid_ = 0;
+};
+
+// Records the null sink's monitor (or another source's, by name), 16-bit
+// mono at 44100 Hz, until Stop. Under PipeWire a recording asked of a sink
+// that does not exist yet records the default output until the sink is made.
 class SinkRecording {
  public:
-  SinkRecording(const SoundServer& server, std::string path);
+  SinkRecording(const SoundServer& server, std::string path,
+                std::string source = "aubade_null.monitor");
   // On the server this process's own clients reach.
   explicit SinkRecording(std::string path);
   ~SinkRecording();
@@ -57,6 +89,7 @@ class SinkRecording {
 
  private:
   std::string path_;
+  std::string source_ = "aubade_null.monitor";
   QProcess process_;
 };
 

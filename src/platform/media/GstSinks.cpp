@@ -2,7 +2,8 @@
 // (which is where a sink connects to its server or opens its device). The sound
 // server, once found, is remembered, and later opens only create the element,
 // which is cheap; the card or the silent sink is only a stand-in, tried again
-// at every open.
+// at every open. At log-on the server must also have an output to play into,
+// which its connected sink is asked.
 // The video output is left to playbin, which makes an autovideosink only when a
 // file really has video, so that opening a song never pays for probing X. (An
 // autovideosink handed to playbin up front would be probed on every open.)
@@ -14,7 +15,6 @@
 
 #include "platform/core/Display.h"
 #include "platform/core/Logging.h"
-#include "platform/media/SoundServerWait.h"
 
 namespace platform {
 
@@ -22,6 +22,9 @@ namespace {
 
 constexpr const char* kSilentSink = "fakesink";
 constexpr const char* kServerSink = "pulsesink";  // PulseAudio, or PipeWire's PulseAudio service
+// The null sink a server makes while it has no other (module-always-sink, in
+// PulseAudio and in PipeWire's PulseAudio service alike): no output at all.
+constexpr const char* kServerStandIn = "auto_null";
 
 bool IsServer(const char* factory) {
   return factory && std::strcmp(factory, kServerSink) == 0;
@@ -138,15 +141,6 @@ const char* FindAudioOutput(GstElementRef* kept = nullptr) {
   return found;
 }
 
-// Waits for a late sound server; true once it answers, its sink then left
-// connected for the open.
-bool AwaitSoundServer() {
-  GstElementRef answered = WaitForSoundServer([] { return OpenedAtReady(kServerSink); });
-  if (!answered) return false;
-  KeepReadyServerSink(std::move(answered));
-  return true;
-}
-
 void Remember(const char* factory) {
   const std::lock_guard<std::mutex> lock(audio_mutex);
   audio_factory = factory;
@@ -155,13 +149,12 @@ void Remember(const char* factory) {
 // The output for an open: the sound server once found is kept; anything less
 // is looked for again, so that a server that came up since is used and the
 // silent sink never sticks while a real output exists.
-const char* AudioOutputForOpen(bool await_sound_server) {
+const char* AudioOutputForOpen() {
   {
     const std::lock_guard<std::mutex> lock(audio_mutex);
     if (IsServer(audio_factory)) return audio_factory;
   }
-  // A server that answered the wait need not be looked for a second time.
-  const char* found = await_sound_server && AwaitSoundServer() ? kServerSink : FindAudioOutput();
+  const char* found = FindAudioOutput();
   Remember(found);
   return found;
 }
@@ -170,6 +163,49 @@ const char* AudioOutputForOpen(bool await_sound_server) {
 GstElementRef TakeReadyServerSink() {
   const std::lock_guard<std::mutex> lock(audio_mutex);
   return std::move(ready_server_sink.element);
+}
+
+// The description of the sink named `device` (the server's default sink when
+// null), asked over a connected server sink's own connection; empty when there
+// is no such sink. The sink plays into the default again afterwards.
+std::string DescribedSink(GstElement* server_sink, const char* device) {
+  g_object_set(server_sink, "device", device, nullptr);
+  gchar* description = nullptr;
+  g_object_get(server_sink, "device-name", &description, nullptr);
+  g_object_set(server_sink, "device", nullptr, nullptr);
+  const GCharsRef owned(description);
+  return owned ? owned.get() : "";
+}
+
+// Whether the server a connected sink reaches has an output to play into: a
+// default sink, and no null stand-in (which the server keeps only while it
+// has no other sink). PipeWire's service answers as soon as it runs, on that
+// stand-in, while its session manager is still making the sound cards'
+// sinks; a stream made then is never heard.
+// No question follows one that found a sink: pulsesink frees the answer it
+// keeps at each question, and keeps the freed one when the next finds none.
+bool HasOutput(GstElement* server_sink) {
+  if (!DescribedSink(server_sink, kServerStandIn).empty()) return false;
+  return !DescribedSink(server_sink, nullptr).empty();
+}
+
+// One look for the server at log-on: its sink, connected, when the server
+// answers and has an output. The early probe's connection is asked first; it
+// may have been made before the outputs were, or to a server gone since.
+GstElementRef ServerSinkWithOutput(bool& answered) {
+  if (GstElementRef early = TakeReadyServerSink()) {
+    if (HasOutput(early.get())) {
+      answered = true;
+      return early;
+    }
+    Close(early);
+  }
+  GstElementRef sink = OpenedAtReady(kServerSink);
+  if (!sink) return {};
+  answered = true;
+  if (HasOutput(sink.get())) return sink;
+  Close(sink);
+  return {};
 }
 
 }  // namespace
@@ -192,12 +228,22 @@ bool RefindAudioSink() {
   return changed;
 }
 
-GstElementRef NewAudioSink(bool await_sound_server) {
-  const char* factory = AudioOutputForOpen(await_sound_server);
+GstElementRef NewAudioSink() {
+  const char* factory = AudioOutputForOpen();
   if (IsServer(factory)) {
     if (GstElementRef ready = TakeReadyServerSink()) return ready;
   }
   return NewSink(factory);
+}
+
+GstElementRef AwaitServerSink(SoundServerWait& wait) {
+  GstElementRef sink = wait.Await(ServerSinkWithOutput);
+  if (sink) Remember(kServerSink);
+  return sink;
+}
+
+GstElementRef NewSilentAudioSink() {
+  return NewSilentSink();
 }
 
 GstElementRef NewVideoSink() {

@@ -37,9 +37,11 @@ enum class PlayRequest { Pause, Resume };
 struct OpenOptions {
   // A native window id to show video in, or 0 for a window of the device's own.
   std::uintptr_t video_window = 0;
-  // At log-on the sound server often starts alongside the program: an open
-  // that finds none while one is installed may wait for it, up to 30 s (or
-  // AUBADE_SOUND_SERVER_WAIT_MS), rather than play unheard on a stand-in.
+  // At log-on the sound server often starts alongside the program, and
+  // answers a moment before it has its outputs: while one is installed, the
+  // open waits for it to have an output to play into, and tries that output
+  // again after a failure, up to 30 s (or AUBADE_SOUND_SERVER_WAIT_MS), rather
+  // than play unheard on a stand-in or fail.
   bool await_sound_server = false;
 };
 

@@ -27,6 +27,7 @@
 #include "platform/media/GstSinks.h"
 #include "platform/media/LengthPolicy.h"
 #include "platform/media/PlaybinPipeline.h"
+#include "platform/media/SoundServerWait.h"
 #include "platform/media/StreamTags.h"
 
 namespace platform {
@@ -260,10 +261,10 @@ class PlaybinDevice final : public MediaDevice {
   std::string MissingPartsText();
 
   void Close();
-  std::unique_ptr<PlaybinPipeline> PrerolledWithSecondChance(const std::string& uri,
-                                                             bool await_sound_server);
-  std::unique_ptr<PlaybinPipeline> Prerolled(const std::string& uri, bool await_sound_server);
-  void Configure(GstElement* playbin, const std::string& uri, bool await_sound_server);
+  std::unique_ptr<PlaybinPipeline> PrerolledAtLogOn(const std::string& uri);
+  std::unique_ptr<PlaybinPipeline> PrerolledWithSecondChance(const std::string& uri);
+  std::unique_ptr<PlaybinPipeline> Prerolled(const std::string& uri, const GstElementRef& audio);
+  void Configure(GstElement* playbin, const std::string& uri, GstElement* audio);
   LengthReading ReadLength(int tries) const;
   LengthPolicy::LengthSource LengthReader() const;
   std::int64_t EnginePositionMs() const;
@@ -444,7 +445,7 @@ void PlaybinDevice::Open(const std::string& path, const OpenOptions& options) {
   const gint64 started_us = g_get_monotonic_time();
   std::unique_ptr<PlaybinPipeline> pipeline;
   try {
-    pipeline = PrerolledWithSecondChance(uri, options.await_sound_server);
+    pipeline = options.await_sound_server ? PrerolledAtLogOn(uri) : PrerolledWithSecondChance(uri);
   } catch (const EMCIDeviceError& error) {
     qCWarning(MediaLog, "could not open %s after %lld ms: %s", uri.c_str(),
               static_cast<long long>(MsSince(started_us)), error.what());
@@ -465,24 +466,54 @@ void PlaybinDevice::Open(const std::string& path, const OpenOptions& options) {
           length.exact ? "exact" : "estimated", has_video_ ? ", with video" : "");
 }
 
+// At log-on the sound server may answer before it has made its outputs, and
+// may make, drop and make them again while the open runs: within the wait's
+// bound the open waits for an output, and tries it again after a failure or a
+// stall. A file that fails on the silent sink as well is at fault itself and
+// is reported at once. Once the bound has passed with no output to play into,
+// the silent sink keeps the song's time; with no server at all, the open takes
+// what there is, as any open does.
+std::unique_ptr<PlaybinPipeline> PlaybinDevice::PrerolledAtLogOn(const std::string& uri) {
+  SoundServerWait wait;
+  if (!wait.Expected()) return PrerolledWithSecondChance(uri);
+  while (const GstElementRef server = AwaitServerSink(wait)) {
+    try {
+      return Prerolled(uri, server);
+    } catch (const EMCIDeviceError& error) {
+      std::unique_ptr<PlaybinPipeline> silent = Prerolled(uri, NewSilentAudioSink());
+      if (!wait.Lasts()) {
+        qCWarning(MediaLog,
+                  "the sound server's output failed the open until the wait's end (%lld ms of at "
+                  "most %d): playing on the silent sink",
+                  wait.WaitedMs(), wait.BoundMs());
+        return silent;
+      }
+      qCDebug(MediaLog, "the sound server's output failed the open (%s): trying again",
+              error.what());
+      wait.Rest();
+    }
+  }
+  if (wait.Answered()) return Prerolled(uri, NewSilentAudioSink());
+  return PrerolledWithSecondChance(uri);
+}
+
 // The sound output found earlier may have gone since (a sound server that
-// stopped): with another one found, the file has a second chance. A wait for
-// the sound server is the first try's alone.
-std::unique_ptr<PlaybinPipeline> PlaybinDevice::PrerolledWithSecondChance(const std::string& uri,
-                                                                          bool await_sound_server) {
+// stopped): with another one found, the file has a second chance.
+std::unique_ptr<PlaybinPipeline> PlaybinDevice::PrerolledWithSecondChance(const std::string& uri) {
   try {
-    return Prerolled(uri, await_sound_server);
+    return Prerolled(uri, NewAudioSink());
   } catch (const EMCIDeviceError&) {
     if (!RefindAudioSink()) throw;
     qCDebug(MediaLog, "another audio output was found: trying again");
-    return Prerolled(uri, false);
+    return Prerolled(uri, NewAudioSink());
   }
 }
 
-// A new pipeline for `uri`, prerolled; throws with the engine's text, and the
-// failed pipeline goes to NULL and is released. News of an earlier try is stale.
+// A new pipeline for `uri` playing into `audio` (playbin's own choice when
+// empty), prerolled; throws with the engine's text, and the failed pipeline
+// goes to NULL and is released. News of an earlier try is stale.
 std::unique_ptr<PlaybinPipeline> PlaybinDevice::Prerolled(const std::string& uri,
-                                                          bool await_sound_server) {
+                                                          const GstElementRef& audio) {
   ++epoch_;
   eos_ = false;
   {
@@ -490,19 +521,17 @@ std::unique_ptr<PlaybinPipeline> PlaybinDevice::Prerolled(const std::string& uri
     missing_parts_.clear();
   }
   auto pipeline = std::make_unique<PlaybinPipeline>(&PlaybinDevice::OnSyncMessage, this);
-  Configure(pipeline->Element(), uri, await_sound_server);
+  Configure(pipeline->Element(), uri, audio.get());
   Preroll(*pipeline);
   return pipeline;
 }
 
-void PlaybinDevice::Configure(GstElement* playbin, const std::string& uri,
-                              bool await_sound_server) {
-  const GstElementRef audio = NewAudioSink(await_sound_server);
+void PlaybinDevice::Configure(GstElement* playbin, const std::string& uri, GstElement* audio) {
   const GstElementRef video = NewVideoSink();
   guint flags = 0;
   g_object_get(playbin, "flags", &flags, nullptr);
   g_object_set(playbin, "uri", uri.c_str(), "flags", flags & ~kPlayFlagText, nullptr);
-  if (audio) g_object_set(playbin, "audio-sink", audio.get(), nullptr);
+  if (audio) g_object_set(playbin, "audio-sink", audio, nullptr);
   if (video) g_object_set(playbin, "video-sink", video.get(), nullptr);
 }
 

@@ -15,8 +15,6 @@ constexpr int kServerWaitMs = 30'000;
 constexpr int kServerLookIntervalMs = 250;
 constexpr const char* kServerWaitVariable = "AUBADE_SOUND_SERVER_WAIT_MS";
 
-// A sound server is expected on this machine when one is installed: then the
-// card must not be taken directly, or the server could not have it later.
 bool SoundServerInstalled() {
   for (const char* program : {"pipewire-pulse", "pulseaudio"}) {
     const GCharsRef found(g_find_program_in_path(program));
@@ -36,26 +34,43 @@ int ServerWaitMs() {
 
 }  // namespace
 
-GstElementRef WaitForSoundServer(const std::function<GstElementRef()>& connect) {
-  if (!SoundServerInstalled()) {
-    qCDebug(MediaLog, "no sound server installed: no wait for one");
+SoundServerWait::SoundServerWait()
+    : expected_(SoundServerInstalled()),
+      bound_ms_(ServerWaitMs()),
+      started_us_(g_get_monotonic_time()) {
+  if (!expected_) qCDebug(MediaLog, "no sound server installed: no wait for one");
+}
+
+bool SoundServerWait::Lasts() const {
+  return expected_ && g_get_monotonic_time() < started_us_ + gint64{bound_ms_} * 1000;
+}
+
+long long SoundServerWait::WaitedMs() const {
+  return static_cast<long long>((g_get_monotonic_time() - started_us_) / 1000);
+}
+
+void SoundServerWait::Rest() const {
+  g_usleep(gulong{kServerLookIntervalMs} * 1000);
+}
+
+GstElementRef SoundServerWait::Await(const Look& look) {
+  if (!expected_) return {};
+  GstElementRef found;
+  for (;;) {
+    bool answered = false;
+    found = look(answered);
+    answered_ = answered_ || answered;
+    if (found || !Lasts()) break;
+    Rest();
+  }
+  if (!found) {
+    qCWarning(MediaLog, "waited %lld ms of at most %d for the sound server: %s", WaitedMs(),
+              bound_ms_, answered_ ? "it answers but has no output to play into" : "none answered");
     return {};
   }
-  const int bound_ms = ServerWaitMs();
-  const gint64 started_us = g_get_monotonic_time();
-  const gint64 deadline = started_us + gint64{bound_ms} * 1000;
-  GstElementRef answered;
-  while (!(answered = connect()) && g_get_monotonic_time() < deadline)
-    g_usleep(gulong{kServerLookIntervalMs} * 1000);
-  const auto waited_ms = static_cast<long long>((g_get_monotonic_time() - started_us) / 1000);
-  if (!answered) {
-    qCWarning(MediaLog, "waited %lld ms of at most %d for the sound server: none answered",
-              waited_ms, bound_ms);
-    return {};
-  }
-  qCDebug(MediaLog, "waited %lld ms of at most %d for the sound server: it answers", waited_ms,
-          bound_ms);
-  return answered;
+  qCDebug(MediaLog, "waited %lld ms of at most %d for the sound server: it answers with an output",
+          WaitedMs(), bound_ms_);
+  return found;
 }
 
 }  // namespace platform

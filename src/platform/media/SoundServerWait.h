@@ -1,6 +1,6 @@
-// Waiting at log-on for a sound server that is installed but not up yet: the
-// server often starts alongside the program, and a song opened on a stand-in
-// output before it came would never be heard.
+// Waiting at log-on for a sound server that is installed but cannot play yet:
+// the server often starts alongside the program, and answers a moment before
+// it has made its outputs; a song opened before then would never be heard.
 #pragma once
 
 #include <functional>
@@ -9,10 +9,38 @@
 
 namespace platform {
 
-// Tries `connect` (one attempt to reach the server's sink, empty when the
-// server does not answer) until it answers or the bound has passed: 30 s, or
-// AUBADE_SOUND_SERVER_WAIT_MS. Returns the connected sink; empty at once when
-// no sound server is installed, or when none answered in time.
-GstElementRef WaitForSoundServer(const std::function<GstElementRef()>& connect);
+// The wait of one open at log-on, bounded from the open's start: 30 s, or
+// AUBADE_SOUND_SERVER_WAIT_MS. The open may look for the server, and try its
+// output again after a failure, as long as the bound lasts.
+class SoundServerWait {
+ public:
+  SoundServerWait();
+
+  // Whether a sound server is installed here, so that one is worth waiting
+  // for: the card must not be taken from a server that comes later.
+  bool Expected() const { return expected_; }
+  // Whether the bound has not passed yet.
+  bool Lasts() const;
+  // Whether a server answered any look so far, with an output or without.
+  bool Answered() const { return answered_; }
+
+  // What one look finds: the server's sink, connected, when the server
+  // answers and has an output to play into; `answered` set when it answers.
+  using Look = std::function<GstElementRef(bool& answered)>;
+  // Looks until a look finds the sink or the bound has passed; empty then
+  // (with a warning that says what was missing).
+  GstElementRef Await(const Look& look);
+  // The pause between two tries.
+  void Rest() const;
+
+  long long WaitedMs() const;
+  int BoundMs() const { return bound_ms_; }
+
+ private:
+  bool expected_;
+  int bound_ms_;
+  gint64 started_us_;
+  bool answered_ = false;
+};
 
 }  // namespace platform

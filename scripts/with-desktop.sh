@@ -20,6 +20,10 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# No session bus but the ones the tests start themselves: a player started
+# here must never hand its files to one the user runs on the desktop's bus.
+unset DBUS_SESSION_BUS_ADDRESS
+
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   # Xvfb picks a free display number itself and names it once it is ready, so
   # two desktops started at once never take the same one.

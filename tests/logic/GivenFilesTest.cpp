@@ -77,6 +77,7 @@ TEST_F(GivenFilesTest, AFirstStartGivenAFileStillWritesTheWeekdayList) {
   program_.start_dir = folder_.Path().string();
   program_.arguments = {song};
   program_.Start();
+  ASSERT_NE(program_.media->Current(), nullptr);
   EXPECT_EQ(program_.media->Current()->Path(), song);
   EXPECT_TRUE(program_.boxes.empty()) << "no \"song of today is lost\" box";
   EXPECT_EQ(program_.Form().Edit1->Text(), program_.ListPath());

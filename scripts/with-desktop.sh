@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs a command with a desktop around it: a virtual display when none is
-# given, and (with --sound, or --sound=pipewire) a sound server with a null
-# sink of its own: PulseAudio, or PipeWire with its PulseAudio service.
+# given, no session bus but those the command starts, and (with --sound, or
+# --sound=pipewire) a sound server with a null sink of its own: PulseAudio,
+# or PipeWire with its PulseAudio service.
 # Everything started here is stopped again when the command ends.
 set -uo pipefail
 

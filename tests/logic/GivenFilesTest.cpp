@@ -110,8 +110,7 @@ TEST_F(GivenFilesTest, WhatIsNotALocalFileIsRefusedAloudAndAMissingOneGetsThePic
   // Each refusal: a box and a line on standard error, naming what it was.
   EXPECT_EQ(program_.boxes[1].caption, "Message");
   EXPECT_NE(program_.boxes[1].text.find(web + " is not a local file"), std::string::npos);
-  EXPECT_NE(program_.boxes[2].text.find("another computer (elsewhere.example)"),
-            std::string::npos);
+  EXPECT_NE(program_.boxes[2].text.find("another computer (elsewhere.example)"), std::string::npos);
   const auto warnings = log.Warnings("aubade.desktop");
   ASSERT_EQ(warnings.size(), 2u);
   EXPECT_NE(warnings[0].find(web), std::string::npos) << warnings[0];

@@ -47,7 +47,7 @@ std::string ShellBytes(const std::string& bytes) {
     char octal[8];
     std::snprintf(octal, sizeof octal, "\\%03o", byte);
     format += std::isalnum(byte) || c == '/' || c == '.' || c == '-' || c == '_' ? std::string(1, c)
-                                                                                : octal;
+                                                                                 : octal;
   }
   return "\"$(printf '" + format + "')\"";
 }
@@ -79,8 +79,7 @@ class GivenFilesWindowTest : public ::testing::Test {
     }
     for (const qint64 pid : launched_) {
       ShellOutput("kill " + std::to_string(pid));
-      testmedia::RunEventsUntil([&] { return !fs::exists("/proc/" + std::to_string(pid)); },
-                                10000);
+      testmedia::RunEventsUntil([&] { return !fs::exists("/proc/" + std::to_string(pid)); }, 10000);
     }
     if (!pointer_.empty()) ShellOutput("xdotool mousemove " + pointer_);
   }
@@ -269,7 +268,7 @@ TEST_F(GivenFilesWindowTest, OpenWithThroughTheMenuEntryPlaysTheFileWhateverItsN
   gio.setProcessEnvironment(bus_.Environment());
   gio.setWorkingDirectory("/");
   gio.start("sh", {"-c", QString::fromStdString("exec gio launch " + ShellBytes(entry_path) + " " +
-                                                 ShellBytes(song))});
+                                                ShellBytes(song))});
   ASSERT_TRUE(gio.waitForFinished(15000));
   ASSERT_EQ(gio.exitCode(), 0) << gio.readAllStandardError().toStdString();
   std::string id;
@@ -289,10 +288,10 @@ TEST_F(GivenFilesWindowTest, ANameThatIsNotUtf8OnTheCommandLinePlays) {
   ProgramFolder folder(AUBADE_BINARY, "aubade-given", kLongMs);
   const std::string song = (folder.Path() / "caf\xe9 \xff\xfe.wav").string();
   testmedia::WriteWav(song, kLongMs);
-  ASSERT_TRUE(StartProgram(
-      player_, "/bin/sh", "/", bus_.Environment(),
-      {"-c", QString::fromStdString("exec " + ShellBytes(folder.Program().string()) + " " +
-                                    ShellBytes(song))}));
+  ASSERT_TRUE(
+      StartProgram(player_, "/bin/sh", "/", bus_.Environment(),
+                   {"-c", QString::fromStdString("exec " + ShellBytes(folder.Program().string()) +
+                                                 " " + ShellBytes(song))}));
   ASSERT_FALSE(AwaitProgramWindow(player_).empty());
   EXPECT_TRUE(AwaitPlaying(player_.processId(), song)) << Ctl("status");
   EXPECT_FALSE(HoldsOpen(player_.processId(), folder.Song()));

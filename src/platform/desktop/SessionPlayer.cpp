@@ -128,20 +128,22 @@ enum class HandOver { Done, NoPlayer, Failed };
 HandOver HandTo(const std::vector<std::string>& uris) {
   QStringList texts;
   for (const std::string& uri : uris) texts << TextFromBytes(uri);
-  QDBusMessage call = QDBusMessage::createMethodCall(kBusName, kObjectPath, kInterface,
-                                                     texts.isEmpty() ? QStringLiteral("Activate")
-                                                                     : QStringLiteral("Open"));
+  QDBusMessage call = QDBusMessage::createMethodCall(
+      kBusName, kObjectPath, kInterface,
+      texts.isEmpty() ? QStringLiteral("Activate") : QStringLiteral("Open"));
   if (!texts.isEmpty()) call << texts;
   call << QVariantMap();
-  const QDBusMessage reply = QDBusConnection::sessionBus().call(call, QDBus::Block,
-                                                                kHandOverTimeoutMs);
+  const QDBusMessage reply =
+      QDBusConnection::sessionBus().call(call, QDBus::Block, kHandOverTimeoutMs);
   if (reply.type() == QDBusMessage::ReplyMessage) return HandOver::Done;
   // The player ended between the claim and the call.
   if (reply.errorName() == QLatin1String("org.freedesktop.DBus.Error.ServiceUnknown") ||
       reply.errorName() == QLatin1String("org.freedesktop.DBus.Error.NameHasNoOwner"))
     return HandOver::NoPlayer;
-  qCWarning(DesktopLog, "the running player did not take the start (%s); this one opens a window "
-            "of its own", qUtf8Printable(reply.errorMessage()));
+  qCWarning(DesktopLog,
+            "the running player did not take the start (%s); this one opens a window "
+            "of its own",
+            qUtf8Printable(reply.errorMessage()));
   return HandOver::Failed;
 }
 

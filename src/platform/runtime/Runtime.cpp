@@ -5,8 +5,8 @@
 #include <fontconfig/fontconfig.h>
 
 #include <QApplication>
-#include <cstdio>
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>

@@ -8,6 +8,7 @@
 
 void TForm1::LoadGivenFiles(const std::vector<platform::NamedFile>& given) {
   std::vector<std::string> files;
+  files.reserve(given.size());
   for (const platform::NamedFile& file : given)
     if (file.refusal.empty()) files.push_back(file.path);
   // A file that cannot be opened shows the error box a picked one does, and
@@ -22,6 +23,7 @@ void TForm1::LoadGivenFiles(const std::vector<platform::NamedFile>& given) {
 
 void TForm1::LoadStartFiles() {
   std::vector<platform::NamedFile> given;
+  given.reserve(StartArguments.size());
   for (const std::string& argument : StartArguments)
     given.push_back(platform::FileOfArgument(argument, StartDir));
   LoadGivenFiles(given);
@@ -29,6 +31,7 @@ void TForm1::LoadStartFiles() {
 
 void TForm1::LoadHandedFiles(const std::vector<std::string>& uris) {
   std::vector<platform::NamedFile> given;
+  given.reserve(uris.size());
   for (const std::string& uri : uris) given.push_back(platform::FileOfUri(uri));
   LoadGivenFiles(given);
 }

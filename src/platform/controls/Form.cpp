@@ -144,10 +144,10 @@ void TForm::closeEvent(QCloseEvent* event) {
 // that is not UTF-8 into replacement characters.
 std::optional<std::vector<std::string>> TForm::DroppedFiles(const QDropEvent& event) const {
   const QMimeData* data = event.mimeData();
-  const QString kUriList = QStringLiteral("text/uri-list");
-  if (!OnDropFiles || !data || !data->hasFormat(kUriList)) return std::nullopt;
+  const QString uri_list = QStringLiteral("text/uri-list");
+  if (!OnDropFiles || !data || !data->hasFormat(uri_list)) return std::nullopt;
   std::vector<std::string> files;
-  for (const std::string& uri : UriListEntries(data->data(kUriList).toStdString())) {
+  for (const std::string& uri : UriListEntries(data->data(uri_list).toStdString())) {
     NamedFile file = FileOfUri(uri);
     if (!file.refusal.empty()) return std::nullopt;
     files.push_back(std::move(file.path));

@@ -149,7 +149,7 @@ HandOver HandTo(const std::vector<std::string>& uris) {
 
 }  // namespace
 
-bool ClaimSessionPlayer(const std::vector<std::string>& uris, SessionPlayerCalls calls) {
+bool ClaimSessionPlayer(const std::vector<std::string>& uris, const SessionPlayerCalls& calls) {
   if (!QDBusConnection::sessionBus().isConnected()) return false;  // the media controls tell
   // Twice at most: once more when the player it found has gone since.
   for (int attempt = 0; attempt < 2; ++attempt) {

@@ -18,6 +18,6 @@ namespace platform {
 // process is a player of its own. The player answers with `calls` once its
 // window is shown, and opens files only while no box or dialog waits for the
 // user.
-bool ClaimSessionPlayer(const std::vector<std::string>& uris, SessionPlayerCalls calls);
+bool ClaimSessionPlayer(const std::vector<std::string>& uris, const SessionPlayerCalls& calls);
 
 }  // namespace platform

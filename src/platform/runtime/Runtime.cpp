@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Display.h"
@@ -37,8 +38,8 @@ Runtime::Runtime(int& argc, char** argv) {
   app_ = std::make_unique<QApplication>(argc, argv);
   // What is left once Qt has taken its own options out, byte for byte: a
   // file's name need not be UTF-8.
-  const std::vector<std::string> arguments(argv + std::min(argc, 1), argv + argc);
-  services().start_arguments = [arguments] { return arguments; };
+  std::vector<std::string> arguments(argv + std::min(argc, 1), argv + argc);
+  services().start_arguments = [arguments = std::move(arguments)] { return arguments; };
   end_on_signal_ = std::make_unique<EndOnSignal>();
 }
 

@@ -51,8 +51,12 @@ bool HandedToSessionPlayer() {
   std::vector<std::string> refusals;
   for (const std::string& argument : StartArguments) {
     const platform::NamedFile file = platform::FileOfArgument(argument, StartDir);
-    uris.push_back(file.refusal.empty() ? platform::FileUriOf(file.path) : argument);
-    if (!file.refusal.empty()) refusals.push_back(file.refusal);
+    if (file.refusal.empty()) {
+      uris.push_back(platform::FileUriOf(file.path));
+    } else {
+      refusals.push_back(file.refusal);
+      if (!argument.empty()) uris.push_back(argument);
+    }
   }
   platform::SessionPlayerCalls calls;
   calls.activate = [] {

@@ -48,7 +48,8 @@ struct SessionPlayerCalls {
   // Files for the play list, as file: URIs (and whatever else the start was
   // given, for the player to refuse aloud).
   std::function<void(const std::vector<std::string>& uris)> open;
-  std::function<void()> activate;  // a start without files: the window comes to the front
+  // The window comes to the front: for every later start, before its files.
+  std::function<void()> activate;
 };
 
 struct Services {

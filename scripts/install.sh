@@ -40,15 +40,16 @@ put_file() {
   made+=("f$target")
 }
 
-# The menu entry: the template with Exec naming `program` and Path the
-# install folder, so that a start from the menu runs in the program's own
-# folder and is an ordinary player.
+# The menu entry: the template with Exec naming `program` (and taking the
+# files a file manager opens with it) and Path the install folder, so that a
+# start from the menu runs in the program's own folder and is an ordinary
+# player.
 write_menu_entry() {
   local program=$1 folder=$2 target=$3 line
   make_folder "$(dirname -- "$target")"
   while IFS= read -r line; do
     case "$line" in
-      Exec=*) printf 'Exec=%s\n' "$(exec_value "$program")" ;;
+      Exec=*) printf 'Exec=%s %%U\n' "$(exec_value "$program")" ;;
       Path=*) printf 'Path=%s\n' "$(string_value "$folder")" ;;
       *) printf '%s\n' "$line" ;;
     esac

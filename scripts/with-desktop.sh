@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs a command with a desktop around it: a virtual display when none is
-# given, and (with --sound, or --sound=pipewire) a sound server with a null
-# sink of its own: PulseAudio, or PipeWire with its PulseAudio service.
+# given, no session bus but those the command starts, and (with --sound, or
+# --sound=pipewire) a sound server with a null sink of its own: PulseAudio,
+# or PipeWire with its PulseAudio service.
 # Everything started here is stopped again when the command ends.
 set -uo pipefail
 
@@ -19,6 +20,10 @@ cleanup() {
   [ -n "${RUNTIME:-}" ] && rm -rf "$RUNTIME"
 }
 trap cleanup EXIT
+
+# No session bus but the ones the tests start themselves: a player started
+# here must never hand its files to one the user runs on the desktop's bus.
+unset DBUS_SESSION_BUS_ADDRESS
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   # Xvfb picks a free display number itself and names it once it is ready, so

@@ -260,6 +260,9 @@ void TForm1::NameControls() {
 
 void TForm1::BindEvents() {
   Button4->OnClick = [this](TObject* s) { Button4Click(s); };
+  OnDropFiles = [this](TObject* s, const std::vector<std::string>& files) {
+    FormDropFiles(s, files);
+  };
   ListBox1->OnClick = [this](TObject* s) { ListBox1Click(s); };
   ListBox1->OnDblClick = [this](TObject* s) { ListBox1DblClick(s); };
   SpeedButton15->OnClick = [this](TObject* s) { SpeedButton4Click(s); };

@@ -10,6 +10,7 @@
 #include "platform/controls/Controls.h"
 #include "platform/controls/Form.h"
 #include "platform/controls/MediaPlayer.h"
+#include "platform/core/FileUri.h"
 #include "settings/UserSettings.h"
 
 namespace platform {
@@ -123,6 +124,9 @@ class TForm1 : public platform::TForm {
 
   // The weekday list.
   void PlayTodaysSong();
+  // Makes sure list.txt exists (a default one on the first start) and puts
+  // its path in Edit1; true when it was there already.
+  bool EnsureListFile();
   void CreateDefaultList();
   void ReadList(TMemo* target);
   void RewriteList();
@@ -140,6 +144,13 @@ class TForm1 : public platform::TForm {
   void TrackBar1Change(TObject* Sender);
   // Loads files into the play list and plays the first, as picking them does.
   void LoadFiles(const std::vector<std::string>& files);
+  // Files the desktop hands over (the start's own arguments, a later start's
+  // URIs, a drop on the window) are loaded as picked; what names no local
+  // file is refused with a line on standard error and a box.
+  void LoadGivenFiles(const std::vector<platform::NamedFile>& given);
+  void LoadStartFiles();
+  void LoadHandedFiles(const std::vector<std::string>& uris);
+  void FormDropFiles(TObject* Sender, const std::vector<std::string>& files);
 
   // The desktop's own media controls (media keys, media panels, playerctl).
   void ConnectDesktopControls();

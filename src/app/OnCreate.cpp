@@ -1,9 +1,11 @@
 // The form's creation handler: the window takes its skin's shape, today's
-// song starts, and the volume bar shows the wave volume.
+// song (or the files the program was started with) starts, and the volume
+// bar shows the wave volume.
 #include <cstdlib>
 #include <new>
 
 #include "app/Form1.h"
+#include "app/Mainform.h"
 #include "platform/controls/Application.h"
 
 void TForm1::OnCreate(TObject*) {
@@ -16,6 +18,13 @@ void TForm1::OnCreate(TObject*) {
     platform::ShowMessageBox("分配内存失败！", "信息提示");
     std::exit(0);
   }
-  PlayTodaysSong();
+  if (StartArguments.empty()) {
+    PlayTodaysSong();
+  } else {
+    // The user asked for these files, so today's song waits for tomorrow;
+    // the list is still made ready for assigning them to weekdays.
+    platform::RunHandler([this] { EnsureListFile(); });
+    LoadStartFiles();
+  }
   ShowVolume();
 }

@@ -1,19 +1,22 @@
 // Today's song at start-up: make sure list.txt exists, take today's entry,
-// and start playing it.
+// and start playing it. A start given files makes sure of the list alone.
 #include "app/Form1.h"
 #include "app/Mainform.h"
 #include "platform/controls/Application.h"
 #include "platform/core/Files.h"
 #include "platform/core/Services.h"
 
-void TForm1::PlayTodaysSong() {
+bool TForm1::EnsureListFile() {
   const std::string list_path = ListFilePath();
-  if (!platform::FileExists(list_path)) {
-    Edit1->SetText(list_path);
-    Edit2->SetText(DefaultTunePath());
-    CreateDefaultList();
-  } else {
-    Edit1->SetText(list_path);
+  Edit1->SetText(list_path);
+  if (platform::FileExists(list_path)) return true;
+  Edit2->SetText(DefaultTunePath());
+  CreateDefaultList();
+  return false;
+}
+
+void TForm1::PlayTodaysSong() {
+  if (EnsureListFile()) {
     ReadList(Memo1);
     const int weekday = platform::services().today_weekday();
     Edit2->SetText(Memo1->Line(weekday - 1));

@@ -94,7 +94,7 @@ check_installed() {
     fail "appstreamcli validate"
   if [ "$case_name" = hostile ]; then
     [ "$link" -ef "$prefix/aubade" ] || fail "no link to the program"
-    grep -qxF "Exec=$link" "$entry" || fail "Exec does not name the link: $(grep ^Exec= "$entry")"
+    grep -qxF "Exec=$link %U" "$entry" || fail "Exec does not name the link: $(grep ^Exec= "$entry")"
   else
     [ ! -e "$link" ] || fail "a link made for a plain path"
   fi

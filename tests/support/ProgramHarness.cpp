@@ -81,6 +81,13 @@ ProgramHarness::ProgramHarness() : saved_(platform::services()) {
   s.monotonic_ms = [this] { return media->clock_ms; };
   s.new_timer = timers_.Factory();
   s.publish_media_controls = [this](platform::PlayerRemote& published) { remote = &published; };
+  s.start_arguments = [this] { return arguments; };
+  s.claim_session_player = [this](const std::vector<std::string>& uris,
+                                  platform::SessionPlayerCalls calls) {
+    claims.push_back(uris);
+    if (!player_running) session_player = std::move(calls);
+    return player_running;
+  };
   ResetUnitState();
 }
 
@@ -108,6 +115,10 @@ std::string ProgramHarness::AddMedia(const std::string& name, std::int64_t lengt
 void ProgramHarness::Start() {
   application_ = std::make_unique<platform::TApplication>();
   MainformStartup();
+  if (HandedToSessionPlayer()) {
+    handed_over = true;
+    return;
+  }
   platform::Application->Initialize();
   platform::Application->CreateForm(Form1);
 }

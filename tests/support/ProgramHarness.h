@@ -46,8 +46,12 @@ class ProgramHarness {
   // leaves the form's controls meanwhile.
   bool modal_boxes = false;
   std::vector<std::vector<std::string>> picks;  // answers of the file dialog, in turn
+  std::vector<std::string> arguments;           // the start's arguments, after Qt's own
+  // Another process is the session's player already: a claim hands over to it.
+  bool player_running = false;
 
-  // Unit start-up, then the form's creation, as the program entry does.
+  // Unit start-up, then (unless the start handed over to the session's
+  // player) the form's creation, as the program entry does.
   void Start();
   TForm1& Form() { return *Form1; }
 
@@ -65,6 +69,12 @@ class ProgramHarness {
 
   std::vector<Box> boxes;
   std::vector<platform::OpenFilesRequest> dialogs;
+  // The URIs of each claim of the session's player the program made.
+  std::vector<std::vector<std::string>> claims;
+  // The answers of the claim that made this start the session's player, as
+  // a later start's hand-over would call them.
+  platform::SessionPlayerCalls session_player;
+  bool handed_over = false;  // Start ended there: the running player took it
   // The player as the desktop's media controls reach it (no bus in tests).
   platform::PlayerRemote* remote = nullptr;
   std::shared_ptr<platform::ScriptedMedia> media = std::make_shared<platform::ScriptedMedia>();

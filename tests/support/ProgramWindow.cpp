@@ -7,10 +7,11 @@
 #include "support/Shell.h"
 
 bool StartProgram(QProcess& process, const std::string& program, const std::string& cwd,
-                  const QProcessEnvironment& environment) {
+                  const QProcessEnvironment& environment, const QStringList& arguments) {
   process.setProcessEnvironment(environment);
   process.setWorkingDirectory(QString::fromStdString(cwd));
   process.setProgram(QString::fromStdString(program));
+  process.setArguments(arguments);
   process.setStandardInputFile(QProcess::nullDevice());
   process.start();
   return process.waitForStarted(5000);
@@ -19,10 +20,12 @@ bool StartProgram(QProcess& process, const std::string& program, const std::stri
 std::string AwaitProgramWindow(QProcess& program) {
   using Clock = std::chrono::steady_clock;
   const auto deadline = Clock::now() + std::chrono::seconds(15);
+  // Every condition at once: without --all, xdotool takes a window that
+  // meets any one of them, another program's among them.
+  const std::string search = "xdotool search --all --onlyvisible --pid " +
+                             std::to_string(program.processId()) + " --name '^Form1$' 2>/dev/null";
   while (Clock::now() < deadline && program.state() == QProcess::Running) {
-    const std::string id =
-        ShellOutput("xdotool search --onlyvisible --pid " + std::to_string(program.processId()) +
-                    " --name '^Form1$' 2>/dev/null");
+    const std::string id = ShellOutput(search);
     if (!id.empty()) return id.substr(0, id.find('\n'));
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
   }

@@ -3,12 +3,13 @@
 
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QStringList>
 #include <string>
 
-// Starts the program file `program` in `cwd` with `environment` and no
-// standard input; true once it runs.
+// Starts the program file `program` in `cwd` with `environment`, the
+// arguments given and no standard input; true once it runs.
 bool StartProgram(QProcess& process, const std::string& program, const std::string& cwd,
-                  const QProcessEnvironment& environment);
+                  const QProcessEnvironment& environment, const QStringList& arguments = {});
 
 // The id of the program's visible window, waited for up to 15 s; empty when
 // none appeared or the program ended first.

@@ -3,7 +3,10 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QGuiApplication>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QRegion>
 #include <QScreen>
@@ -11,8 +14,27 @@
 #include <QWindow>
 
 #include "platform/controls/Application.h"
+#include "platform/core/FileUri.h"
 
 namespace platform {
+
+namespace {
+
+// Files are only read, never moved: a drop taken as a move would have the
+// file manager delete the originals.
+bool TakeAsCopy(QDropEvent& event) {
+  for (const Qt::DropAction action : {Qt::CopyAction, Qt::LinkAction}) {
+    if (event.possibleActions() & action) {
+      event.setDropAction(action);
+      event.accept();
+      return true;
+    }
+  }
+  event.ignore();
+  return false;
+}
+
+}  // namespace
 
 TForm::TForm() {
   setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
@@ -26,6 +48,7 @@ TForm::TForm() {
   // A control given a native window of its own (the video panel) gets it
   // alone, not its siblings too: see KeepNativeChildrenOpaque.
   QCoreApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
+  setAcceptDrops(true);
 }
 
 TForm::~TForm() = default;
@@ -115,6 +138,47 @@ void TForm::closeEvent(QCloseEvent* event) {
   closed_ = true;
   event->accept();
   if (Application && Application->MainForm() == this) Application->Terminate();
+}
+
+// The list is read as the bytes it holds: a URL class would turn a name
+// that is not UTF-8 into replacement characters.
+std::optional<std::vector<std::string>> TForm::DroppedFiles(const QDropEvent& event) const {
+  const QMimeData* data = event.mimeData();
+  const QString uri_list = QStringLiteral("text/uri-list");
+  if (!OnDropFiles || !data || !data->hasFormat(uri_list)) return std::nullopt;
+  std::vector<std::string> files;
+  for (const std::string& uri : UriListEntries(data->data(uri_list).toStdString())) {
+    NamedFile file = FileOfUri(uri);
+    if (!file.refusal.empty()) return std::nullopt;
+    files.push_back(std::move(file.path));
+  }
+  if (files.empty()) return std::nullopt;
+  return files;
+}
+
+void TForm::dragEnterEvent(QDragEnterEvent* event) {
+  if (DroppedFiles(*event)) {
+    TakeAsCopy(*event);
+  } else {
+    event->ignore();
+  }
+}
+
+void TForm::dragMoveEvent(QDragMoveEvent* event) {
+  if (DroppedFiles(*event)) {
+    TakeAsCopy(*event);
+  } else {
+    event->ignore();
+  }
+}
+
+void TForm::dropEvent(QDropEvent* event) {
+  const auto files = DroppedFiles(*event);
+  if (!files || !TakeAsCopy(*event)) {
+    event->ignore();
+    return;
+  }
+  RunHandler([&] { OnDropFiles(this, *files); });
 }
 
 }  // namespace platform

@@ -1,11 +1,14 @@
 // A form: a top-level window without border or caption bar, shaped by a
 // region (as a mask and as transparent pixels), dragged from any point of its
-// own surface, centred when first shown.
+// own surface, centred when first shown, taking local files dropped on it.
 #pragma once
 
 #include <QPoint>
 #include <QWidget>
+#include <functional>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "platform/controls/Control.h"
 #include "platform/region/Region.h"
@@ -38,12 +41,20 @@ class TForm : public QWidget, public TObject {
   bool IsClosed() const { return closed_; }
   void ShowCentred();
 
+  // Local files dropped on the form or on a control that takes no drop of
+  // its own, as paths, byte for byte. A drop that holds anything but local
+  // files is refused whole, and so is every drop while this is not set.
+  std::function<void(TObject* sender, const std::vector<std::string>& files)> OnDropFiles;
+
  protected:
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   bool event(QEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dragMoveEvent(QDragMoveEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   friend class TApplication;
@@ -51,6 +62,8 @@ class TForm : public QWidget, public TObject {
   // start-up goes on.
   void DoCreate();
   void KeepNativeChildrenOpaque();
+  // The files a drop carries, or nothing when it carries anything else.
+  std::optional<std::vector<std::string>> DroppedFiles(const QDropEvent& event) const;
 
   bool closed_ = false;
   std::optional<QPoint> drag_offset_;  // set while the form follows a drag itself

@@ -30,6 +30,8 @@ const QLoggingCategory& CategoryOf(LogArea area) {
       return AutostartLog();
     case LogArea::Settings:
       return SettingsLog();
+    case LogArea::Desktop:
+      return DesktopLog();
   }
   return MediaLog();
 }

@@ -11,7 +11,7 @@ Q_DECLARE_LOGGING_CATEGORY(MediaLog)      // aubade.media: outputs, opens, engin
 Q_DECLARE_LOGGING_CATEGORY(MixerLog)      // aubade.mixer: the sound card's mixer
 Q_DECLARE_LOGGING_CATEGORY(ListLog)       // aubade.list: reading and rewriting list.txt
 Q_DECLARE_LOGGING_CATEGORY(AutostartLog)  // aubade.autostart: the log-on entry and its link
-Q_DECLARE_LOGGING_CATEGORY(DesktopLog)    // aubade.desktop: the desktop's media controls
+Q_DECLARE_LOGGING_CATEGORY(DesktopLog)    // aubade.desktop: media controls, files handed over
 Q_DECLARE_LOGGING_CATEGORY(SettingsLog)   // aubade.settings: the user's settings file
 
 }  // namespace platform

@@ -42,6 +42,16 @@ struct OpenFilesRequest {
   TForm* owner = nullptr;  // the owning window, or null
 };
 
+// What the player that holds the session answers when a later start hands
+// over to it.
+struct SessionPlayerCalls {
+  // Files for the play list, as file: URIs (and whatever else the start was
+  // given, for the player to refuse aloud).
+  std::function<void(const std::vector<std::string>& uris)> open;
+  // The window comes to the front: for every later start, before its files.
+  std::function<void()> activate;
+};
+
 struct Services {
   std::function<std::string()> program_path;  // the running program's real path
   std::function<std::string()> current_dir;   // the process's current directory
@@ -68,6 +78,16 @@ struct Services {
   // Puts the player where the desktop's media controls reach it (the session
   // bus); the publication lives as long as the remote.
   std::function<void(PlayerRemote&)> publish_media_controls;
+  // The arguments the program was started with, after the toolkit took its
+  // own options out: each one the bytes it was given.
+  std::function<std::vector<std::string>()> start_arguments;
+  // One player window a session. Either this process becomes the session's
+  // player, which later starts hand over to (`calls` answers them), and the
+  // result is false; or another process is the player already: it is handed
+  // `uris` (none: its window is only brought to the front) and the result is
+  // true. Without a session bus every process is a player of its own: false.
+  std::function<bool(const std::vector<std::string>& uris, SessionPlayerCalls calls)>
+      claim_session_player;
 };
 
 // The services in force: the runtime puts the production ones in place at

@@ -18,7 +18,7 @@
 #include "platform/core/Logging.h"
 #include "platform/core/QtText.h"
 #include "platform/core/Services.h"
-#include "platform/desktop/FileUri.h"
+#include "platform/core/FileUri.h"
 #include "platform/desktop/MprisAdaptors.h"
 #include "platform/desktop/PlayerRemote.h"
 #include "platform/media/DecodableTypes.h"
@@ -59,8 +59,8 @@ QString LoopName(bool looping) {
 // The file's URI names its bytes, whatever their encoding; a name relative to
 // the working folder (a hand-written list entry) is the file the engine opens.
 QString UrlOf(const std::string& file) {
-  if (!file.empty() && file.front() == '/') return FileUriOf(file);
-  return FileUriOf(services().current_dir() + "/" + file);
+  if (!file.empty() && file.front() == '/') return QString::fromLatin1(FileUriOf(file));
+  return QString::fromLatin1(FileUriOf(services().current_dir() + "/" + file));
 }
 
 QVariantMap MetadataOf(const RemoteState& state) {
@@ -287,7 +287,9 @@ void MprisPlayerAdaptor::OpenUri(const QString& uri, const QDBusMessage& call) {
     call.setDelayedReply(true);
     QDBusConnection::sessionBus().send(call.createErrorReply(type, reason));
   };
-  const std::optional<std::string> path = LocalPathOf(uri);
+  const NamedFile named = FileOfUri(uri.toStdString());
+  const std::optional<std::string> path =
+      named.path.empty() ? std::nullopt : std::optional<std::string>(named.path);
   if (!path) {
     refuse(QDBusError::NotSupported,
            QStringLiteral("only file: URIs of local files can be opened"));

@@ -1,6 +1,7 @@
 // The production services: the real program path, directory, date, boxes,
 // file dialog, media devices, mixer, autostart folders, the user's folders,
-// the installed data folder, timers and the desktop's media controls.
+// the installed data folder, timers, the desktop's media controls and the
+// session's one player.
 #include "platform/runtime/ProductionServices.h"
 
 #include <unistd.h>
@@ -23,6 +24,7 @@
 #include "platform/core/Files.h"
 #include "platform/core/QtText.h"
 #include "platform/desktop/Mpris.h"
+#include "platform/desktop/SessionPlayer.h"
 #include "platform/media/MediaDevice.h"
 #include "platform/media/PlaybinDevice.h"
 #include "platform/mixer/AlsaMixer.h"
@@ -155,6 +157,9 @@ Services ProductionServices() {
   s.monotonic_ms = MonotonicMs;
   s.new_timer = NewEventLoopTimer;
   s.publish_media_controls = PublishOnSessionBus;
+  // The runtime puts the arguments in once the toolkit has taken its own.
+  s.start_arguments = [] { return std::vector<std::string>(); };
+  s.claim_session_player = ClaimSessionPlayer;
   return s;
 }
 

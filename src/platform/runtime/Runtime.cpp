@@ -5,8 +5,12 @@
 #include <fontconfig/fontconfig.h>
 
 #include <QApplication>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/core/Display.h"
 #include "platform/media/GstInit.h"
@@ -32,6 +36,10 @@ Runtime::Runtime(int& argc, char** argv) {
   StartSoundEarly();
   fonts_ready_ = std::async(std::launch::async, WarmFonts);
   app_ = std::make_unique<QApplication>(argc, argv);
+  // What is left once Qt has taken its own options out, byte for byte: a
+  // file's name need not be UTF-8.
+  std::vector<std::string> arguments(argv + std::min(argc, 1), argv + argc);
+  services().start_arguments = [arguments = std::move(arguments)] { return arguments; };
   end_on_signal_ = std::make_unique<EndOnSignal>();
 }
 

@@ -2,12 +2,11 @@
 // turn a name that is not UTF-8 into replacement characters.
 #include "platform/core/FileUri.h"
 
-#include <cstring>
-
 #include <unistd.h>
 
 #include <array>
 #include <cctype>
+#include <cstring>
 
 #include "platform/core/Files.h"
 

@@ -14,11 +14,11 @@
 #include <optional>
 #include <string>
 
+#include "platform/core/FileUri.h"
 #include "platform/core/Files.h"
 #include "platform/core/Logging.h"
 #include "platform/core/QtText.h"
 #include "platform/core/Services.h"
-#include "platform/core/FileUri.h"
 #include "platform/desktop/MprisAdaptors.h"
 #include "platform/desktop/PlayerRemote.h"
 #include "platform/media/DecodableTypes.h"

@@ -79,6 +79,8 @@ ProgramHarness::ProgramHarness() : saved_(platform::services()) {
   s.monotonic_ms = [this] { return media->clock_ms; };
   s.new_timer = timers_.Factory();
   s.publish_media_controls = [this](platform::PlayerRemote& published) { remote = &published; };
+  s.start_return_watch = [this](const std::string& watcher) { watch_starts.push_back(watcher); };
+  s.stop_return_watch = [this] { ++watch_stops; };
   ResetUnitState();
 }
 

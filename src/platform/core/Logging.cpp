@@ -15,6 +15,7 @@ Q_LOGGING_CATEGORY(ListLog, "aubade.list", QtWarningMsg)
 Q_LOGGING_CATEGORY(AutostartLog, "aubade.autostart", QtWarningMsg)
 Q_LOGGING_CATEGORY(DesktopLog, "aubade.desktop", QtWarningMsg)
 Q_LOGGING_CATEGORY(SettingsLog, "aubade.settings", QtWarningMsg)
+Q_LOGGING_CATEGORY(WatchLog, "aubade.watch", QtWarningMsg)
 
 namespace {
 
@@ -30,6 +31,8 @@ const QLoggingCategory& CategoryOf(LogArea area) {
       return AutostartLog();
     case LogArea::Settings:
       return SettingsLog();
+    case LogArea::Watch:
+      return WatchLog();
   }
   return MediaLog();
 }

@@ -62,6 +62,12 @@ struct Services {
   // Puts the player where the desktop's media controls reach it (the session
   // bus); the publication lives as long as the remote.
   std::function<void(PlayerRemote&)> publish_media_controls;
+  // Starts the watcher that greets the user's return to the computer (the
+  // program file given), detached, from another folder; a second one in a
+  // session ends by itself.
+  std::function<void(const std::string& watcher)> start_return_watch;
+  // Asks a running watcher of this session to end.
+  std::function<void()> stop_return_watch;
 };
 
 // The services in force: the runtime puts the production ones in place at

@@ -1,9 +1,7 @@
 // The production services: the real program path, directory, date, boxes,
-// file dialog, media devices, mixer, autostart folders, timers and the
-// desktop's media controls.
+// file dialog, media devices, mixer, autostart folders, timers, the
+// desktop's media controls and the watcher's start and end.
 #include "platform/runtime/ProductionServices.h"
-
-#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
@@ -14,6 +12,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <string>
 #include <vector>
@@ -21,8 +20,12 @@
 #include "platform/controls/EventLoopTimer.h"
 #include "platform/controls/Form.h"
 #include "platform/core/Files.h"
+#include "platform/core/Launch.h"
+#include "platform/core/Logging.h"
+#include "platform/core/Places.h"
 #include "platform/core/QtText.h"
 #include "platform/desktop/Mpris.h"
+#include "platform/desktop/WatchQuit.h"
 #include "platform/media/MediaDevice.h"
 #include "platform/media/PlaybinDevice.h"
 #include "platform/mixer/AlsaMixer.h"
@@ -31,17 +34,6 @@
 namespace platform {
 
 namespace {
-
-// The real path of the running program, whatever its length.
-std::string ProgramPath() {
-  std::vector<char> buffer(4096);
-  for (;;) {
-    const ssize_t n = ::readlink("/proc/self/exe", buffer.data(), buffer.size());
-    if (n < 0) return std::string();
-    if (static_cast<std::size_t>(n) < buffer.size()) return std::string(buffer.data(), n);
-    buffer.resize(buffer.size() * 2);
-  }
-}
 
 int TodayWeekday() {
   const std::time_t now = std::time(nullptr);
@@ -89,17 +81,8 @@ std::int64_t MonotonicMs() {
       .count();
 }
 
-// A folder of the XDG base directories: the variable when it holds an
-// absolute path, else the default under the home folder.
-std::string BaseDir(const char* variable, const char* default_under_home) {
-  const char* set = std::getenv(variable);
-  if (set && *set == '/') return set;
-  const char* home = std::getenv("HOME");
-  return std::string(home ? home : "") + "/" + default_under_home;
-}
-
 std::string AutostartDir() {
-  return BaseDir("XDG_CONFIG_HOME", ".config") + "/autostart";
+  return XdgBaseFolder("XDG_CONFIG_HOME", ".config") + "/autostart";
 }
 
 // The autostart folders of XDG_CONFIG_DIRS (by default /etc/xdg); relative
@@ -118,15 +101,19 @@ std::vector<std::string> SystemAutostartDirs() {
   return folders;
 }
 
-std::string UserDataDir() {
-  return BaseDir("XDG_DATA_HOME", ".local/share") + "/aubade";
+void StartWatcher(const std::string& watcher) {
+  // From the root folder, as the session starts it: the watcher's own
+  // folder means nothing to it.
+  if (!StartDetached(watcher, "/"))
+    qCWarning(WatchLog, "could not start the watcher %s: %s", watcher.c_str(),
+              std::strerror(errno));
 }
 
 }  // namespace
 
 Services ProductionServices() {
   Services s;
-  s.program_path = ProgramPath;
+  s.program_path = RunningProgramPath;
   s.current_dir = GetCurrentDir;
   s.today_weekday = TodayWeekday;
   s.message_box = ShowBox;
@@ -135,10 +122,12 @@ Services ProductionServices() {
   s.open_mixer = OpenAlsaMixer;
   s.autostart_dir = AutostartDir;
   s.system_autostart_dirs = SystemAutostartDirs;
-  s.user_data_dir = UserDataDir;
+  s.user_data_dir = UserDataFolder;
   s.monotonic_ms = MonotonicMs;
   s.new_timer = NewEventLoopTimer;
   s.publish_media_controls = PublishOnSessionBus;
+  s.start_return_watch = StartWatcher;
+  s.stop_return_watch = AskReturnWatchToEnd;
   return s;
 }
 

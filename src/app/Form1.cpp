@@ -193,7 +193,8 @@ void TForm1::CreateNotebook() {
   CheckBox2 = Make<TCheckBox>(setup, "CheckBox2", layout::kCheckBox2);
   CheckBox2->SetCaption("Fade in the morning song");
   CheckBox3 = Make<TCheckBox>(setup, "CheckBox3", layout::kCheckBox3);
-  CheckBox3->SetCaption("Greet me also when I come back to the computer");
+  // Two lines: the whole sentence is wider than the page's right side.
+  CheckBox3->SetCaption("Greet me also when I come back\nto the computer");
   Button8 = MakeButton(setup, "Button8", layout::kButton8, "Look over the setup");
   Memo3 = Make<TMemo>(setup, "Memo3", layout::kMemo3);
   Memo3->SetLines({"Memo3"});

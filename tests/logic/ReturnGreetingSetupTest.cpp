@@ -4,6 +4,8 @@
 // with the player's entry; and a morning run notes the day it greeted.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <ctime>
 #include <filesystem>
 #include <string>
@@ -26,9 +28,11 @@ class ReturnGreetingSetup : public ::testing::Test {
  protected:
   void Start(const std::string& settings = "") {
     if (!settings.empty()) program_.WriteFile("settings.txt", settings);
+    program_.AddMedia("default.mp3", 30000);
     program_.Start();
     program_.Click(program_.Form().SpeedButton1);
     program_.Form().TabbedNotebook1->setCurrentIndex(1);
+    program_.boxes.clear();
   }
   TCheckBox* Switch() { return program_.Form().CheckBox3; }
   void Turn() { Switch()->click(); }
@@ -133,8 +137,29 @@ TEST(SetupPage, EverySwitchShowsItsWholeCaption) {
   ProgramHarness program;
   program.Start();
   TForm1& form = program.Form();
-  for (TCheckBox* box : {form.CheckBox1, form.CheckBox2, form.CheckBox3})
+  for (TCheckBox* box : {form.CheckBox1, form.CheckBox2, form.CheckBox3}) {
     EXPECT_LE(box->sizeHint().width(), box->width()) << box->text().toStdString();
+    EXPECT_LE(box->sizeHint().height(), box->height()) << box->text().toStdString();
+  }
+}
+
+// A screen reader's Toggle turns a switch without a click; the turn counts
+// as the user's all the same and is kept.
+TEST(SetupPage, AScreenReadersToggleTurnsEverySwitch) {
+  ProgramHarness program;
+  program.WriteFile("aubade-watch", "");
+  program.Start();
+  TForm1& form = program.Form();
+  for (TCheckBox* box : {form.CheckBox1, form.CheckBox2, form.CheckBox3}) {
+    QAccessibleInterface* control = QAccessible::queryAccessibleInterface(box);
+    ASSERT_TRUE(control && control->actionInterface());
+    control->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+  }
+  const UserSettings kept = settingsfile::Read(program.Folder() + "settings.txt");
+  EXPECT_FALSE(kept.heard_when_muted);
+  EXPECT_TRUE(kept.fade_in);
+  EXPECT_TRUE(kept.greet_on_return);
+  EXPECT_EQ(program.watch_starts.size(), 1u);
 }
 
 }  // namespace

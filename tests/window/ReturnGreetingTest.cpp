@@ -143,6 +143,11 @@ class ReturnSwitch : public ::testing::Test {
         },
         15000);
   }
+  // What the player said and what its settings hold, for a failure's message.
+  std::string Said() {
+    return "the player said: " + program_.readAll().toStdString() +
+           "\nsettings: " + FileBytes(world_.Folder() / "settings.txt");
+  }
   std::string WatcherEntry() const {
     return FileBytes(world_.ConfigHome() / "autostart/aubade-watch.desktop");
   }
@@ -160,16 +165,16 @@ class ReturnSwitch : public ::testing::Test {
 
 TEST_F(ReturnSwitch, StartsAndEndsTheWatcherAndCancelAutoEndsItToo) {
   ASSERT_TRUE(Press(kSwitch));
-  ASSERT_TRUE(AwaitWatcher(true)) << "the switch started no watcher";
+  ASSERT_TRUE(AwaitWatcher(true)) << "the switch started no watcher; " << Said();
   EXPECT_EQ(WatcherEntry(), EnabledEntry());
   ASSERT_TRUE(Press(kSwitch));
-  ASSERT_TRUE(AwaitWatcher(false)) << "the switch did not end the watcher";
+  ASSERT_TRUE(AwaitWatcher(false)) << "the switch did not end the watcher; " << Said();
   EXPECT_EQ(WatcherEntry(), DisabledEntry());
 
   ASSERT_TRUE(Press(kSwitch));
   ASSERT_TRUE(AwaitWatcher(true));
   ASSERT_TRUE(Press("Cancel Auto"));
-  ASSERT_TRUE(AwaitWatcher(false)) << "Cancel Auto did not end the watcher";
+  ASSERT_TRUE(AwaitWatcher(false)) << "Cancel Auto did not end the watcher; " << Said();
   EXPECT_EQ(WatcherEntry(), DisabledEntry());
   EXPECT_FALSE(settingsfile::Read((world_.Folder() / "settings.txt").string()).greet_on_return);
 }

@@ -217,11 +217,12 @@ TEST_F(ReturnWatch, WaitsWithoutWakingUp) {
   QElapsedTimer settle;
   settle.start();
   long long last = ContextSwitches(pid);
+  bool settled = false;
   ASSERT_TRUE(testmedia::RunEventsUntil(
       [&] {
-        if (settle.elapsed() < 1000) return false;
+        if (settled || settle.elapsed() < 1000) return settled;
         const long long now = ContextSwitches(pid);
-        const bool settled = now == last;
+        settled = now == last;
         last = now;
         settle.restart();
         return settled;

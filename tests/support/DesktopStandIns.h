@@ -11,7 +11,7 @@
 #include <QObject>
 #include <QString>
 #include <QVariantList>
-#include <memory>
+#include <utility>
 
 // One connection of the test's own to a bus, as any service on it has.
 class BusPeer {

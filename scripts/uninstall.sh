@@ -51,9 +51,9 @@ remove_program_link() {
 end_watcher() {
   local owner
   command -v dbus-send >/dev/null 2>&1 || return 0
-  owner=$(dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+  owner=$({ dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
     org.freedesktop.DBus.GetConnectionUnixProcessID string:io.github.aubade.Aubade.ReturnWatch \
-    2>/dev/null | awk '/uint32/ { print $2 }')
+    2>/dev/null || true; } | awk '/uint32/ { print $2 }')
   [ -n "$owner" ] && [ "/proc/$owner/exe" -ef "$watcher" ] || return 0
   dbus-send --session --type=method_call --dest=io.github.aubade.Aubade.ReturnWatch \
     /io/github/aubade/Aubade/ReturnWatch io.github.aubade.Aubade.ReturnWatch.Quit 2>/dev/null || true

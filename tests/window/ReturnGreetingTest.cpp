@@ -151,6 +151,11 @@ class ReturnSwitch : public ::testing::Test {
   std::string WatcherEntry() const {
     return FileBytes(world_.ConfigHome() / "autostart/aubade-watch.desktop");
   }
+  // The watcher's entry once it reads `text` (the player writes it beside
+  // starting or ending the watcher).
+  bool AwaitEntry(const std::string& text) const {
+    return testmedia::RunEventsUntil([&] { return WatcherEntry() == text; }, 15000);
+  }
   std::string EnabledEntry() const {
     return platform::AutostartEntryText(world_.Watcher().string(), platform::EntryKind::Watcher);
   }
@@ -166,16 +171,16 @@ class ReturnSwitch : public ::testing::Test {
 TEST_F(ReturnSwitch, StartsAndEndsTheWatcherAndCancelAutoEndsItToo) {
   ASSERT_TRUE(Press(kSwitch));
   ASSERT_TRUE(AwaitWatcher(true)) << "the switch started no watcher; " << Said();
-  EXPECT_EQ(WatcherEntry(), EnabledEntry());
+  EXPECT_TRUE(AwaitEntry(EnabledEntry())) << WatcherEntry();
   ASSERT_TRUE(Press(kSwitch));
   ASSERT_TRUE(AwaitWatcher(false)) << "the switch did not end the watcher; " << Said();
-  EXPECT_EQ(WatcherEntry(), DisabledEntry());
+  EXPECT_TRUE(AwaitEntry(DisabledEntry())) << WatcherEntry();
 
   ASSERT_TRUE(Press(kSwitch));
   ASSERT_TRUE(AwaitWatcher(true));
   ASSERT_TRUE(Press("Cancel Auto"));
   ASSERT_TRUE(AwaitWatcher(false)) << "Cancel Auto did not end the watcher; " << Said();
-  EXPECT_EQ(WatcherEntry(), DisabledEntry());
+  EXPECT_TRUE(AwaitEntry(DisabledEntry())) << WatcherEntry();
   EXPECT_FALSE(settingsfile::Read((world_.Folder() / "settings.txt").string()).greet_on_return);
 }
 

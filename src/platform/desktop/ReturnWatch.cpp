@@ -27,7 +27,8 @@ const QString kLogin1Path = QStringLiteral("/org/freedesktop/login1");
 const QString kManager = QStringLiteral("org.freedesktop.login1.Manager");
 const QString kSession = QStringLiteral("org.freedesktop.login1.Session");
 const QString kProperties = QStringLiteral("org.freedesktop.DBus.Properties");
-// A bus connection's own news, delivered by the bus library, not by a sender.
+// A bus connection's own news, delivered by the bus library, not by a sender:
+// the bus refuses to carry this path or interface from any peer.
 const QString kLocalPath = QStringLiteral("/org/freedesktop/DBus/Local");
 const QString kLocal = QStringLiteral("org.freedesktop.DBus.Local");
 // How long the start waits for logind to name the watcher's session.

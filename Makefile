@@ -31,9 +31,9 @@ configure: deps
 build: configure
 	@cmake --build $(build_word) -j $(JOBS)
 
-# Only the program and its tune, not the test programs.
+# Only the program, its watcher and its tune, not the test programs.
 program: configure
-	@cmake --build $(build_word) -j $(JOBS) --target aubade
+	@cmake --build $(build_word) -j $(JOBS) --target aubade aubade-watch
 
 # Started by hand from its own folder: an ordinary player.
 run: program

@@ -2,7 +2,7 @@
 # Benchmarks Aubade against the players a user would pick instead
 # (gst-play-1.0, Audacious and mpv): time to first audio, end of file to exit, and CPU
 # and memory while playing; then the micro-benchmarks of bench/micro when they
-# are there. Writes bench/RESULTS.md and prints the tables.
+# are there, and the watcher's memory and wake-ups while it waits. Writes bench/RESULTS.md and prints the tables.
 #   bash bench/run.sh [BUILD_DIR]     (default: build; `make bench` passes it)
 # BENCH_RUNS (default 7) and BENCH_FOOTPRINT_RUNS (default BENCH_RUNS) set the
 # number of rounds; the footprint rounds take about two minutes each.
@@ -101,5 +101,9 @@ echo "System benchmarks: $runs rounds (footprint: $footprint_runs), build $build
 
 run_micro
 
+# The watcher while it waits: its memory and wake-ups over 30 seconds.
+watcher_out="$work/watcher.txt"
+"$here/system/watch-idle.sh" "$build" "$watcher_out" || echo "The watcher was not measured."
+
 python3 "$here/system/report.py" --results "$work/results.json" --out "$here/RESULTS.md" \
-  --micro "$micro_out" --profile "$here/system/STARTUP.md"
+  --micro "$micro_out" --watcher "$watcher_out" --profile "$here/system/STARTUP.md"

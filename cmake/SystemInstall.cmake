@@ -10,14 +10,14 @@ set(AUBADE_INSTALLED_DATA_DIR "${CMAKE_INSTALL_FULL_DATADIR}/aubade")
 set_property(SOURCE ${CMAKE_SOURCE_DIR}/src/platform/runtime/ProductionServices.cpp APPEND
   PROPERTY COMPILE_DEFINITIONS "AUBADE_INSTALLED_DATA_DIR=\"${AUBADE_INSTALLED_DATA_DIR}\"")
 
-install(TARGETS aubade DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS aubade aubade-watch DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES assets/default.mp3 DESTINATION ${CMAKE_INSTALL_DATADIR}/aubade)
 
 # The menu entry starts the program in its own folder, which makes it the
 # player (a start from any other folder is the morning run).
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/data/aubade.desktop)
 file(READ data/aubade.desktop menu_entry)
-string(REGEX REPLACE "\nExec=[^\n]*" "\nExec=${CMAKE_INSTALL_FULL_BINDIR}/aubade" menu_entry "${menu_entry}")
+string(REGEX REPLACE "\nExec=[^ \n]*" "\nExec=${CMAKE_INSTALL_FULL_BINDIR}/aubade" menu_entry "${menu_entry}")
 string(REGEX REPLACE "\nPath=[^\n]*" "\nPath=${CMAKE_INSTALL_FULL_BINDIR}" menu_entry "${menu_entry}")
 file(WRITE ${CMAKE_BINARY_DIR}/data/aubade.desktop "${menu_entry}")
 install(FILES ${CMAKE_BINARY_DIR}/data/aubade.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Holds the layering the build relies on:
 #   - the program's own subsystems (src/schedule, src/player, src/volume,
-#     src/autostart, src/settings) include no Qt, GStreamer, GLib or ALSA header: they reach
+#     src/autostart, src/settings, src/watch) include no Qt, GStreamer, GLib or ALSA header: they reach
 #     those libraries only through the platform layer's headers;
 #   - the Qt-free core (the files given after the source folder, as the build
 #     lists them) includes none either, and of the project's own headers only
@@ -24,7 +24,7 @@ core_files=("$@")
 
 # A direct include of Qt (<QString>, <QtCore/...>), GStreamer, GLib or ALSA.
 foreign='^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"](Q[A-Za-z]|gst/|glib|gio/|gobject/|alsa/)'
-program_folders=(schedule player volume autostart settings)
+program_folders=(schedule player volume autostart settings watch)
 failures=0
 
 report() {
@@ -78,7 +78,7 @@ check_foreign "${program_files[@]/#/$source_dir/}"
 
 include='^[[:space:]]*#[[:space:]]*include[[:space:]]*'
 check_includes_under app "$include[<\"](gst/|alsa/)" "the window reaches the engine and the mixer through the layer"
-check_includes_under platform "$include\"(app|schedule|player|volume|autostart)/" \
+check_includes_under platform "$include\"(app|schedule|player|volume|autostart|settings|watch)/" \
   "the layer knows nothing of the program"
 check_includes_under platform/core "$include\"platform/(controls|media|mixer|autostart|region|desktop|runtime)/" \
   "the foundation includes only its own headers"

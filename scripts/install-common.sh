@@ -25,9 +25,10 @@ xdg_folder() {
 data_home() { xdg_folder "${XDG_DATA_HOME:-}" .local/share; }
 config_home() { xdg_folder "${XDG_CONFIG_HOME:-}" .config; }
 
-# The plain-named link that stands for the program in desktop entries when
-# its own path is not plain; the program's Auto Start makes the same link.
-program_link() { printf '%s/aubade/aubade' "$(data_home)"; }
+# The plain-named link that stands for the program (or, given "aubade-watch",
+# its watcher) in desktop entries when its own path is not plain; the
+# program's Auto Start makes the same link.
+program_link() { printf '%s/aubade/%s' "$(data_home)" "${1:-aubade}"; }
 
 # An absolute, symlink-free form of an existing folder (kept exact even when
 # the name ends in a line break).

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs Aubade for the current user: the program and its tune into a folder
+# Installs Aubade for the current user: the program, its watcher and its tune into a folder
 # of the user's (list.txt will live beside them, so the user must be able to
 # write there), and the menu entry, the icon and the AppStream metadata under
 # the user's data folder ($XDG_DATA_HOME, default ~/.local/share). Every file
@@ -15,6 +15,7 @@ source "$here/install-common.sh"
 [ $# -eq 2 ] || die "usage: install.sh <build-folder> <install-folder>"
 build=$1
 [ -x "$build/aubade" ] || die "no program in $build: build the target aubade first"
+[ -x "$build/aubade-watch" ] || die "no watcher in $build: build the target aubade-watch first"
 [ -n "$2" ] || die "no install folder given"
 
 made=()  # the record, written when install ends, whether or not it got through
@@ -77,9 +78,9 @@ esac
 make_folder "$prefix"
 prefix=$(real_folder "$prefix")
 
-# The program and its tune, as the CMake install rules place them.
+# The program, its watcher and its tune, as the CMake install rules place them.
 cmake --install "$build" --prefix "$prefix" >/dev/null
-made+=("f$prefix/aubade" "f$prefix/default.mp3")
+made+=("f$prefix/aubade" "f$prefix/aubade-watch" "f$prefix/default.mp3")
 program=$prefix/aubade
 
 share=$(data_home)
@@ -92,7 +93,7 @@ put_file "$here/../data/$METAINFO_ID.metainfo.xml" "$share/metainfo/$METAINFO_ID
 # A path the launchers would mishandle is named through the plain link.
 menu_program=$program
 if ! is_plain "$program"; then
-  menu_program=$(program_link)
+  menu_program=$(program_link aubade)
   is_plain "$menu_program" || die "the data folder $share needs a plainer name"
   make_folder "$(dirname -- "$menu_program")"
   ln -sfn -- "$program" "$menu_program"

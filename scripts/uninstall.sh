@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Removes an installation of Aubade made by scripts/install.sh: exactly what
-# its record names, and the log-on entry and the plain-named link that the
-# program's Auto Start makes, when they belong to this installation. The
-# weekday list (list.txt) stays unless --purge is given.
+# its record names, and the log-on entries and the plain-named links that the
+# program's Auto Start and its greeting on return make, when they belong to
+# this installation; a watcher of this installation that runs is asked to
+# end. The weekday list (list.txt) and the note of the day last greeted stay
+# unless --purge is given.
 # Usage: scripts/uninstall.sh <install-folder> [--purge]
 set -euo pipefail
 export LC_ALL=C
@@ -18,32 +20,43 @@ prefix=$(real_folder "$1")
 manifest=$prefix/$MANIFEST_NAME
 [ -f "$manifest" ] || die "nothing installed by make install in $prefix"
 program=$prefix/aubade
+watcher=$prefix/aubade-watch
 
-# The log-on entry goes when it starts this program (by its path or through
-# the link), or when Cancel Auto left it disabled; one that starts another
-# copy of the program, or another program, stays. Auto Start names it
+# A log-on entry goes when it starts this program (by its path or through
+# the link), or when it was left disabled; one that starts another copy of
+# the program, or another program, stays. Auto Start names the player's
 # autorun.desktop, or aubade.desktop where another program's entry holds
-# that name.
+# that name; the greeting on return names the watcher's aubade-watch.desktop.
 remove_logon_entry() {
-  local entry started name
-  for name in autorun aubade; do
-    entry=$(config_home)/autostart/$name.desktop
-    [ -f "$entry" ] || continue
-    started=$(exec_program "$(entry_value "$entry" Exec)")
-    if { [ -n "$started" ] && [ "$started" -ef "$program" ]; } ||
-      { [ -z "$started" ] && [ "$(entry_value "$entry" Hidden)" = true ] &&
-        [ "$(entry_value "$entry" Name)" = Aubade ]; }; then
-      rm -f -- "$entry"
-    fi
-  done
+  local name=$1 started_program=$2 disabled_name=$3 entry started
+  entry=$(config_home)/autostart/$name.desktop
+  [ -f "$entry" ] || return 0
+  started=$(exec_program "$(entry_value "$entry" Exec)")
+  if { [ -n "$started" ] && [ "$started" -ef "$started_program" ]; } ||
+    { [ -z "$started" ] && [ "$(entry_value "$entry" Hidden)" = true ] &&
+      [ "$(entry_value "$entry" Name)" = "$disabled_name" ]; }; then
+    rm -f -- "$entry"
+  fi
 }
 
-# The link goes when it leads to this program; its folder goes when empty.
+# A link goes when it leads to this program (or watcher).
 remove_program_link() {
   local link
-  link=$(program_link)
-  if [ -L "$link" ] && [ "$link" -ef "$program" ]; then rm -f -- "$link"; fi
-  rmdir -- "$(dirname -- "$link")" 2>/dev/null || true
+  link=$(program_link "$1")
+  if [ -L "$link" ] && [ "$link" -ef "$2" ]; then rm -f -- "$link"; fi
+}
+
+# The watcher of this installation, when it runs in this session, ends now
+# rather than at log-out; another copy's watcher goes on.
+end_watcher() {
+  local owner
+  command -v dbus-send >/dev/null 2>&1 || return 0
+  owner=$({ dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+    org.freedesktop.DBus.GetConnectionUnixProcessID string:io.github.aubade.Aubade.ReturnWatch \
+    2>/dev/null || true; } | awk '/uint32/ { print $2 }')
+  [ -n "$owner" ] && [ "/proc/$owner/exe" -ef "$watcher" ] || return 0
+  dbus-send --session --type=method_call --dest=io.github.aubade.Aubade.ReturnWatch \
+    /io/github/aubade/Aubade/ReturnWatch io.github.aubade.Aubade.ReturnWatch.Quit 2>/dev/null || true
 }
 
 # The menu entry, icon and metadata are one set per user. The folder of the
@@ -74,9 +87,15 @@ hand_over_folders() {
   done
 }
 
-remove_logon_entry
-remove_program_link
-[ $purge = 1 ] && rm -f -- "$prefix/list.txt"
+remove_logon_entry autorun "$program" Aubade
+remove_logon_entry aubade "$program" Aubade
+remove_logon_entry aubade-watch "$watcher" "Aubade return greeting"
+end_watcher
+remove_program_link aubade "$program"
+remove_program_link aubade-watch "$watcher"
+[ $purge = 1 ] && rm -f -- "$prefix/list.txt" "$(data_home)/aubade/last-greeting.txt"
+# The links' folder goes when nothing else is in it.
+rmdir -- "$(data_home)/aubade" 2>/dev/null || true
 heir=$(data_heir && printf .)
 heir=${heir%.}
 if [ -n "$heir" ]; then

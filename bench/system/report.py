@@ -1,11 +1,12 @@
 #!/usr/bin/env python3
 """Turns the raw timings of measure.py into bench/RESULTS.md: the machine, one
 table per benchmark with min / median / max and the ratio of Aubade's median
-to each peer's, whether each target is met, the method, the micro-benchmarks'
-own table and the start-up profile. The tables are printed as well.
+to each peer's, whether each target is met, the method, the watcher's cost
+while it waits, the micro-benchmarks' own table and the start-up profile. The
+tables are printed as well.
 
     report.py --results results.json --out RESULTS.md [--micro micro.txt]
-              [--profile STARTUP.md] [--aubade BUILD/aubade]
+              [--watcher watcher.txt] [--profile STARTUP.md] [--aubade BUILD/aubade]
 """
 import argparse
 import datetime
@@ -257,11 +258,49 @@ def method_section(results):
             ""]
 
 
+# The watcher's targets while it waits.
+WATCHER_RSS_KIB = 15 * 1024
+WATCHER_WAKEUPS_PER_MINUTE = 0
+
+
+def watcher_section(path) -> list:
+    """The watcher's resident memory and wake-ups, from watch-idle.sh's line."""
+    lines = ["## The watcher while it waits", ""]
+    text = ""
+    if path and os.path.exists(path):
+        with open(path) as handle:
+            text = handle.read().strip()
+    found = re.search(r"(\d+) KiB resident, (\d+) wake-ups in (\d+) ms", text)
+    if not found:
+        return lines + ["Not run: bench/system/watch-idle.sh measured nothing.", ""]
+    rss_kib, wakeups, window_ms = (int(group) for group in found.groups())
+    per_minute = wakeups * 60000.0 / window_ms
+    def met(ok):
+        return "**met**" if ok else "**not met**"
+
+    return lines + [
+        "`aubade-watch` on a session and a system bus of its own, with logind and the "
+        "screensavers standing in, once its start-up calls were answered "
+        "(`bench/system/watch-idle.sh`, the window test `ReturnWatch.WaitsWithoutWakingUp` "
+        "with a longer window). Wake-ups are the context switches of all its threads.",
+        "",
+        "| resident memory | wake-ups | window | wake-ups a minute |",
+        "|---|---|---|---|",
+        "| %.1f MiB | %d | %.1f s | %.1f |" % (rss_kib / 1024.0, wakeups, window_ms / 1000.0,
+                                               per_minute),
+        "",
+        "- Target: resident memory ≤ 15 MiB: %s." % met(rss_kib <= WATCHER_RSS_KIB),
+        "- Target: %d wake-ups a minute while nothing happens: %s."
+        % (WATCHER_WAKEUPS_PER_MINUTE, met(per_minute <= WATCHER_WAKEUPS_PER_MINUTE)),
+        ""]
+
+
 def main() -> int:
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--results", required=True)
     parser.add_argument("--out", required=True)
     parser.add_argument("--micro")
+    parser.add_argument("--watcher")
     parser.add_argument("--profile")
     args = parser.parse_args()
     with open(args.results) as handle:
@@ -279,6 +318,7 @@ def main() -> int:
         body += audio_sections(results["audio"]) + [""]
     if "footprint" in results:
         body += footprint_sections(results["footprint"]) + [""]
+    body += watcher_section(args.watcher)
     print("\n".join(body))
     lines += body + method_section(results)
 

@@ -192,6 +192,9 @@ void TForm1::CreateNotebook() {
   SpinEdit1->SetBounds(0, 100, 5);
   CheckBox2 = Make<TCheckBox>(setup, "CheckBox2", layout::kCheckBox2);
   CheckBox2->SetCaption("Fade in the morning song");
+  CheckBox3 = Make<TCheckBox>(setup, "CheckBox3", layout::kCheckBox3);
+  // Two lines: the whole sentence is wider than the page's right side.
+  CheckBox3->SetCaption("Greet me also when I come back\nto the computer");
   Button8 = MakeButton(setup, "Button8", layout::kButton8, "Look over the setup");
   Memo3 = Make<TMemo>(setup, "Memo3", layout::kMemo3);
   Memo3->SetLines({"Memo3"});
@@ -237,6 +240,9 @@ void TForm1::NameControls() {
       {SpinEdit1, "Lowest volume for the morning song", "In percent of the output's volume"},
       {CheckBox2, "Fade in the morning song",
        "The morning song rises from silence over five seconds"},
+      {CheckBox3, "Greet me also when I come back to the computer",
+       "On the first return each day, waking the computer or unlocking the screen, play "
+       "today's song as at log-on"},
       {Button8, "Look over the setup", "Show the weekday list"},
       {Memo3, "Weekday list", "A double-click hides it"},
       {SpeedButton6, "Show the usage text", ""},
@@ -290,4 +296,5 @@ void TForm1::BindEvents() {
   CheckBox1->OnClick = [this](TObject* s) { SaveSettings(s); };
   SpinEdit1->OnChange = [this](TObject* s) { SaveSettings(s); };
   CheckBox2->OnClick = [this](TObject* s) { SaveSettings(s); };
+  CheckBox3->OnClick = [this](TObject* s) { CheckBox3Click(s); };
 }

@@ -81,6 +81,7 @@ class TForm1 : public platform::TForm {
   TLabel* Label2;        // names the floor's spin edit
   TSpinEdit* SpinEdit1;  // the lowest volume, in percent, a morning song plays at
   TCheckBox* CheckBox2;  // the morning song fades in
+  TCheckBox* CheckBox3;  // greets the first return to the computer each day, too
   TButton* Button8;      // "Look over the setup": shows list.txt in Memo3
   TMemo* Memo3;          // list.txt as shown; a double-click hides it
   // The Help page.
@@ -177,9 +178,10 @@ class TForm1 : public platform::TForm {
   void SpeedButton12Click(TObject* Sender);
   void SpeedButton14Click(TObject* Sender);
 
-  // The log-on entry.
+  // The log-on entry, and the watcher's beside it.
   void Button2Click(TObject* Sender);
   void Button3Click(TObject* Sender);
+  void CheckBox3Click(TObject* Sender);
 
  private:
   void CreateControls();

@@ -53,6 +53,7 @@ constexpr Box kCheckBox1{120, 16, 240, 21};
 constexpr Box kLabel2{136, 46, 110, 16};
 constexpr Box kSpinEdit1{250, 43, 60, 21};
 constexpr Box kCheckBox2{120, 72, 240, 21};
+constexpr Box kCheckBox3{120, 100, 240, 34};
 constexpr Box kMemo3{112, 0, 257, 169};
 constexpr Box kPanel5{0, 0, 369, 172};
 constexpr Box kSpeedButton6{16, 8, 49, 39};

@@ -1,12 +1,15 @@
 // A morning run's song is made heard on the output before it sounds and, when
-// the user asks for it, fades in.
+// the user asks for it, fades in; once it plays, the day counts as greeted.
 #include "player/MorningSong.h"
 
 #include <algorithm>
+#include <ctime>
 
 #include "app/Form1.h"
 #include "app/Mainform.h"
+#include "platform/core/Services.h"
 #include "volume/MorningOutput.h"
+#include "watch/GreetingDay.h"
 
 double FadeShare(std::int64_t position_ms) {
   return std::clamp(static_cast<double>(position_ms) / static_cast<double>(kFadeInMs), 0.0, 1.0);
@@ -31,4 +34,9 @@ void TForm1::Timer2Timer(TObject*) {
   const double share = FadeShare(MediaPlayer1->Position());
   MediaPlayer1->SetStreamVolume(share);
   if (share >= 1.0) Timer2->SetEnabled(false);
+}
+
+void NoteMorningGreeting() {
+  WriteGreetingNote(GreetingNotePath(platform::services().user_data_dir()),
+                    GreetingDayOf(std::time(nullptr)));
 }

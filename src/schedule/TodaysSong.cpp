@@ -5,6 +5,7 @@
 #include "platform/controls/Application.h"
 #include "platform/core/Files.h"
 #include "platform/core/Services.h"
+#include "player/MorningSong.h"
 
 bool TForm1::EnsureListFile() {
   const std::string list_path = ListFilePath();
@@ -38,4 +39,6 @@ void TForm1::PlayTodaysSong() {
   MediaPlayer1->Play();
   ListBox1->Add(Edit2->Text());
   MediaPlayer1->SetNotify(true);
+  // Noted once the song plays, off the road to its first sound.
+  if (InStartupMode()) NoteMorningGreeting();
 }

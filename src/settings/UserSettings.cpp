@@ -15,6 +15,7 @@ namespace {
 constexpr const char* kHeardKey = "heard-when-muted";
 constexpr const char* kFloorKey = "volume-floor";
 constexpr const char* kFadeKey = "fade-in";
+constexpr const char* kReturnKey = "greet-on-return";
 
 std::string Trimmed(const std::string& text) {
   const auto first = text.find_first_not_of(" \t\r");
@@ -56,6 +57,7 @@ bool TakeLine(const std::string& line, UserSettings& settings) {
   if (key == kHeardKey) return ParseSwitch(value, settings.heard_when_muted);
   if (key == kFloorKey) return ParsePercent(value, settings.volume_floor_percent);
   if (key == kFadeKey) return ParseSwitch(value, settings.fade_in);
+  if (key == kReturnKey) return ParseSwitch(value, settings.greet_on_return);
   settings.other_lines.push_back(line);
   return true;
 }
@@ -87,10 +89,11 @@ UserSettings Parse(const std::string& bytes, std::vector<std::string>& problems)
 }
 
 std::string Format(const UserSettings& settings) {
-  std::string text = "# Aubade's settings: what a morning run does to be heard.\n";
+  std::string text = "# Aubade's settings: what a morning run does, and when one comes.\n";
   text += std::string(kHeardKey) + "=" + SwitchText(settings.heard_when_muted) + "\n";
   text += std::string(kFloorKey) + "=" + std::to_string(settings.volume_floor_percent) + "\n";
   text += std::string(kFadeKey) + "=" + SwitchText(settings.fade_in) + "\n";
+  text += std::string(kReturnKey) + "=" + SwitchText(settings.greet_on_return) + "\n";
   for (const std::string& line : settings.other_lines) text += line + "\n";
   return text;
 }

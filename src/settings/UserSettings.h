@@ -1,6 +1,6 @@
 // The user's own settings, kept in settings.txt beside list.txt: plain text,
-// one key=value a line. They change what a morning run does, never what
-// list.txt holds. A missing file means the defaults; a line that cannot be
+// one key=value a line. They change what a morning run does and when one
+// comes, never what list.txt holds. A missing file means the defaults; a line that cannot be
 // understood means its key's default and one warning, never a failed start.
 #pragma once
 
@@ -14,6 +14,9 @@ struct UserSettings {
   int volume_floor_percent = 40;  // 0 to 100
   // The morning song rises from silence over its first five seconds.
   bool fade_in = false;
+  // A watcher greets the first return to the computer each day (a resume, an
+  // unlock) with a morning run, as a log-on is greeted.
+  bool greet_on_return = false;
   // Lines of keys this program does not know, kept as they are on a rewrite.
   std::vector<std::string> other_lines;
 };

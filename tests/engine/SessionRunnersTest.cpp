@@ -1,7 +1,8 @@
-// The log-on entry as the programs that really start autostart entries take
-// it: GLib's launcher (how GNOME's session starts them) and systemd's XDG
-// autostart generator (KDE Plasma and other systemd-managed sessions), for
-// program folders whose names trip one or the other.
+// The log-on entries, the player's and the watcher's, as the programs that
+// really start autostart entries take them: GLib's launcher (how GNOME's
+// session starts them) and systemd's XDG autostart generator (KDE Plasma and
+// other systemd-managed sessions), for program folders whose names trip one
+// or the other.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -72,16 +73,19 @@ std::string ExecStartOf(const std::string& unit) {
   return unit.substr(from, unit.find('\n', from) - from);
 }
 
-// A stand-in program in a folder of the given name: it writes the path it was
-// started by and its working folder to a marker file.
+// Stand-in programs in a folder of the given name, the player and the
+// watcher: each writes the path it was started by and its working folder to
+// a marker file.
 class RunnerWorld {
  public:
   explicit RunnerWorld(const std::string& folder_name)
       : program_folder_(root_.Path() / folder_name), program_(program_folder_ / "aubade") {
     fs::create_directories(program_folder_);
-    std::ofstream(program_)
-        << "#!/bin/sh\nprintf '%s\\n%s\\n' \"$0\" \"$PWD\" > \"$AUBADE_MARKER\"\n";
-    fs::permissions(program_, fs::perms::owner_all);
+    for (const fs::path& program : {Program(), Watcher()}) {
+      std::ofstream(program)
+          << "#!/bin/sh\nprintf '%s\\n%s\\n' \"$0\" \"$PWD\" > \"$AUBADE_MARKER\"\n";
+      fs::permissions(program, fs::perms::owner_all);
+    }
     saved_ = platform::services();
     auto& s = platform::services();
     const std::string root = root_.Path().string();
@@ -92,15 +96,17 @@ class RunnerWorld {
   ~RunnerWorld() { platform::services() = saved_; }
 
   fs::path Program() const { return program_; }
+  fs::path Watcher() const { return program_folder_ / "aubade-watch"; }
   fs::path Entry() const { return root_.Path() / "config/autostart/autorun.desktop"; }
+  fs::path WatcherEntry() const { return root_.Path() / "config/autostart/aubade-watch.desktop"; }
   fs::path Link() const { return root_.Path() / "data/aubade/aubade"; }
   fs::path Marker() const { return root_.Path() / "marker"; }
   fs::path Root() const { return root_.Path(); }
 
-  void WriteEntry(const std::string& program) {
+  void WriteEntry(const std::string& program, const char* value = "autorun") {
     platform::TRegistry registry;
     ASSERT_TRUE(registry.OpenKey(platform::kRunKey, false));
-    registry.WriteString("autorun", program);
+    registry.WriteString(value, program);
   }
 
   QProcessEnvironment Environment() const {
@@ -127,37 +133,37 @@ std::string MissingRunner() {
   return {};
 }
 
-class SessionRunners : public ::testing::TestWithParam<const char*> {};
-
-TEST_P(SessionRunners, StartExactlyTheProgramForAnyFolderName) {
-  if (const std::string missing = MissingRunner(); !missing.empty()) GTEST_SKIP() << missing;
-  RunnerWorld world(GetParam());
-  world.WriteEntry(world.Program().string());
-  const QString entry = QString::fromStdString(world.Entry().string());
-
+// The entry is valid; GLib's launcher starts exactly `program` from the root
+// folder; systemd's generator writes the one unit `unit_name`, which systemd
+// accepts and which starts exactly `program`.
+void ExpectEntryStarts(RunnerWorld& world, const fs::path& entry_path, const fs::path& program,
+                       const std::string& unit_name) {
+  const QString entry = QString::fromStdString(entry_path.string());
   const Outcome valid = RunTool("desktop-file-validate", {entry}, world.Environment());
   EXPECT_TRUE(valid.finished && valid.exit_code == 0 && valid.output.empty()) << valid.output;
 
   // GLib's launcher, from the root folder as a session starts it.
+  fs::remove(world.Marker());
   const Outcome launched = RunTool("gio", {"launch", entry}, world.Environment());
   EXPECT_TRUE(launched.finished && launched.exit_code == 0) << launched.output;
   ASSERT_TRUE(testmedia::RunEventsUntil([&] { return fs::exists(world.Marker()); }, 10000))
       << "gio launch started nothing: " << launched.output << "\n"
-      << FileBytes(world.Entry());
+      << FileBytes(entry_path);
   testmedia::RunEventsUntil(
       [&] { return FileBytes(world.Marker()).find("\n/\n") != std::string::npos; }, 2000);
   const std::string marker = FileBytes(world.Marker());
   const std::string started_by = marker.substr(0, marker.find('\n'));
-  EXPECT_EQ(fs::canonical(started_by), fs::canonical(world.Program())) << marker;
+  EXPECT_EQ(fs::canonical(started_by), fs::canonical(program)) << marker;
   EXPECT_EQ(marker.substr(marker.find('\n') + 1), "/\n") << "not started from the root folder";
 
   // systemd's generator: one unit that systemd accepts, starting the program.
   const fs::path units = world.Root() / "units";
+  fs::remove_all(units);
   fs::create_directories(units);
   const QString out = QString::fromStdString(units.string());
   const Outcome generated = RunTool(kGenerator, {out, out, out}, world.Environment());
   ASSERT_TRUE(generated.finished && generated.exit_code == 0) << generated.output;
-  const fs::path unit = units / "app-autorun@autostart.service";
+  const fs::path unit = units / unit_name;
   ASSERT_TRUE(fs::exists(unit)) << "no unit written: " << generated.output;
   const Outcome verified = RunTool(
       "systemd-analyze", {"verify", QString::fromStdString(unit.string())}, world.Environment());
@@ -165,7 +171,27 @@ TEST_P(SessionRunners, StartExactlyTheProgramForAnyFolderName) {
       << verified.output << FileBytes(unit);
   const std::string executable = SystemdExecutable(ExecStartOf(FileBytes(unit)));
   ASSERT_TRUE(fs::exists(executable)) << FileBytes(unit);
-  EXPECT_EQ(fs::canonical(executable), fs::canonical(world.Program())) << FileBytes(unit);
+  EXPECT_EQ(fs::canonical(executable), fs::canonical(program)) << FileBytes(unit);
+}
+
+class SessionRunners : public ::testing::TestWithParam<const char*> {};
+
+// The player's entry, and the watcher's beside it.
+TEST_P(SessionRunners, StartExactlyTheProgramForAnyFolderName) {
+  if (const std::string missing = MissingRunner(); !missing.empty()) GTEST_SKIP() << missing;
+  RunnerWorld world(GetParam());
+  world.WriteEntry(world.Program().string());
+  {
+    SCOPED_TRACE("the player's entry");
+    ExpectEntryStarts(world, world.Entry(), world.Program(), "app-autorun@autostart.service");
+  }
+  world.WriteEntry("");
+  world.WriteEntry(world.Watcher().string(), platform::kWatcherValue);
+  {
+    SCOPED_TRACE("the watcher's entry");
+    ExpectEntryStarts(world, world.WatcherEntry(), world.Watcher(),
+                      "app-aubade\\x2dwatch@autostart.service");
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(FolderNames, SessionRunners,

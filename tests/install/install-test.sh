@@ -30,6 +30,9 @@ link=$XDG_DATA_HOME/aubade/aubade
 logon=$XDG_CONFIG_HOME/autostart/autorun.desktop
 # Auto Start's name where another program's entry holds autorun.desktop.
 own_logon=$XDG_CONFIG_HOME/autostart/aubade.desktop
+# The greeting on return's entry, and its link, for the watcher.
+watch_logon=$XDG_CONFIG_HOME/autostart/aubade-watch.desktop
+watch_link=$XDG_DATA_HOME/aubade/aubade-watch
 started_pid=""
 
 failures=0
@@ -80,7 +83,8 @@ await_window() {
 
 check_installed() {
   local f
-  for f in "$prefix/aubade" "$prefix/default.mp3" "$prefix/.aubade-installed" "$entry" \
+  for f in "$prefix/aubade" "$prefix/aubade-watch" "$prefix/default.mp3" \
+    "$prefix/.aubade-installed" "$entry" \
     "$XDG_DATA_HOME/icons/hicolor/scalable/apps/aubade.svg" \
     "$XDG_DATA_HOME/metainfo/io.github.aubade.Aubade.metainfo.xml"; do
     [ -f "$f" ] || fail "not installed: $f"
@@ -143,11 +147,13 @@ check_menu_start() {
   started_pid=""
 }
 
-# A log-on entry as Auto Start writes it, starting `program`.
+# A log-on entry as Auto Start writes it, starting `program` (in the
+# player's entry, unless another is given).
 write_logon_entry() {
-  mkdir -p "$(dirname "$logon")"
+  local target=${2:-$logon}
+  mkdir -p "$(dirname "$target")"
   printf '[Desktop Entry]\nType=Application\nName=Aubade\nExec="%s"\nX-GNOME-Autostart-enabled=true\n' \
-    "$1" >"$logon"
+    "$1" >"$target"
 }
 
 check_uninstalled() {
@@ -155,6 +161,7 @@ check_uninstalled() {
   [ -z "$(left_under "$XDG_DATA_HOME")" ] || fail "left in the data folder: $(left_under "$XDG_DATA_HOME")"
   [ ! -e "$logon" ] || fail "the log-on entry stayed"
   [ ! -e "$own_logon" ] || fail "the log-on entry under Aubade's own name stayed"
+  [ ! -e "$watch_logon" ] || fail "the watcher's log-on entry stayed"
 }
 
 make_aubade install || fail "make install"
@@ -162,21 +169,30 @@ check_installed
 skipped=0
 if [ -n "${DISPLAY:-}" ]; then check_menu_start; else skipped=1; fi
 
-# What Auto Start and Cancel Auto leave: an entry naming the program, with a
-# link to it beside (made by Auto Start here, not by install); an entry that
-# Cancel Auto disabled, under Aubade's own name beside another program's
-# autorun.desktop, which stays; an entry naming the link that install made.
+# What Auto Start, Cancel Auto and the greeting on return leave: entries
+# naming the program and the watcher, with links to them beside (made by the
+# program here, not by install); entries that were disabled, the player's
+# under Aubade's own name beside another program's autorun.desktop, which
+# stays; entries naming the link that install made and the watcher's link.
 case "$case_name" in
   plain)
     write_logon_entry "$prefix/aubade"
+    write_logon_entry "$prefix/aubade-watch" "$watch_logon"
     mkdir -p "$(dirname "$link")" && ln -s "$prefix/aubade" "$link"
+    ln -s "$prefix/aubade-watch" "$watch_link"
     ;;
   reserved)
     mkdir -p "$(dirname "$logon")"
     printf '[Desktop Entry]\nType=Application\nName=Aubade\nExec=\nHidden=true\n' >"$own_logon"
+    printf '[Desktop Entry]\nType=Application\nName=Aubade return greeting\nExec=\nHidden=true\n' \
+      >"$watch_logon"
     write_logon_entry /usr/bin/true
     ;;
-  hostile) write_logon_entry "$link" ;;
+  hostile)
+    write_logon_entry "$link"
+    ln -s "$prefix/aubade-watch" "$watch_link"
+    write_logon_entry "$watch_link" "$watch_logon"
+    ;;
 esac
 make_aubade uninstall || fail "make uninstall"
 if [ "$case_name" = reserved ]; then

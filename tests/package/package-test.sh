@@ -51,7 +51,7 @@ release=$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' "$source_dir/data/io.
   fail "versions differ: package $version, CMakeLists.txt $cmake_version, metadata $release"
 
 contents=$(dpkg-deb -c "$deb" | awk '{print substr($6, 2)}')
-for f in /usr/bin/aubade /usr/share/aubade/default.mp3 /usr/share/applications/aubade.desktop \
+for f in /usr/bin/aubade /usr/bin/aubade-watch /usr/share/aubade/default.mp3 /usr/share/applications/aubade.desktop \
   /usr/share/icons/hicolor/scalable/apps/aubade.svg /usr/share/metainfo/io.github.aubade.Aubade.metainfo.xml \
   /usr/share/man/man1/aubade.1.gz /usr/share/doc/aubade/copyright; do
   grep -qxF "$f" <<<"$contents" || fail "not in the package: $f"
@@ -66,7 +66,7 @@ desktop-file-validate "$menu_entry" || fail "desktop-file-validate"
 appstreamcli validate --no-net "$unpacked/usr/share/metainfo/io.github.aubade.Aubade.metainfo.xml" >/dev/null ||
   fail "appstreamcli validate"
 # The menu entry starts the program in its own folder: the player.
-{ grep -qxF Exec=/usr/bin/aubade "$menu_entry" && grep -qxF Path=/usr/bin "$menu_entry"; } ||
+{ grep -qxF "Exec=/usr/bin/aubade %U" "$menu_entry" && grep -qxF Path=/usr/bin "$menu_entry"; } ||
   fail "the menu entry does not start /usr/bin/aubade in /usr/bin: $(grep -E '^(Exec|Path)=' "$menu_entry")"
 # The manual page tells where the list is kept, and renders without a complaint.
 manual=$(MANWIDTH=80 man --warnings -l "$unpacked/usr/share/man/man1/aubade.1.gz" 2>&1 >/dev/null)

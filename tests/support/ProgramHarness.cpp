@@ -88,6 +88,8 @@ ProgramHarness::ProgramHarness() : saved_(platform::services()) {
     if (!player_running) session_player = std::move(calls);
     return player_running;
   };
+  s.start_return_watch = [this](const std::string& watcher) { watch_starts.push_back(watcher); };
+  s.stop_return_watch = [this] { ++watch_stops; };
   ResetUnitState();
 }
 

@@ -77,6 +77,10 @@ class ProgramHarness {
   bool handed_over = false;  // Start ended there: the running player took it
   // The player as the desktop's media controls reach it (no bus in tests).
   platform::PlayerRemote* remote = nullptr;
+  // The watcher as the program started it (each start's program file) and
+  // asked it to end (the times asked); nothing runs.
+  std::vector<std::string> watch_starts;
+  int watch_stops = 0;
   std::shared_ptr<platform::ScriptedMedia> media = std::make_shared<platform::ScriptedMedia>();
   std::shared_ptr<platform::ScriptedMixerState> mixer =
       std::make_shared<platform::ScriptedMixerState>();

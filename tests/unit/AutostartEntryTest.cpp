@@ -163,6 +163,26 @@ TEST(AutostartEntryText, EmptyPathGivesADisabledEntryThatStartsNothing) {
             "X-Aubade-LogOnEntry=true\n");
 }
 
+TEST(AutostartEntryText, TheWatchersEntrySaysWhatItStarts) {
+  EXPECT_EQ(AutostartEntryText("/usr/bin/aubade-watch", platform::EntryKind::Watcher),
+            "[Desktop Entry]\n"
+            "Type=Application\n"
+            "Name=Aubade return greeting\n"
+            "Comment=Plays today's song on the first return to the computer each day\n"
+            "Exec=\"/usr/bin/aubade-watch\"\n"
+            "Terminal=false\n"
+            "X-GNOME-Autostart-enabled=true\n"
+            "X-Aubade-LogOnEntry=true\n");
+  EXPECT_EQ(AutostartEntryText("", platform::EntryKind::Watcher),
+            "[Desktop Entry]\n"
+            "Type=Application\n"
+            "Name=Aubade return greeting\n"
+            "Exec=\n"
+            "Hidden=true\n"
+            "X-GNOME-Autostart-enabled=false\n"
+            "X-Aubade-LogOnEntry=true\n");
+}
+
 // Runs desktop-file-validate on the file: its exit code and what it said.
 std::pair<int, std::string> Validate(const fs::path& file, const fs::path& report) {
   const std::string command =
@@ -177,13 +197,15 @@ TEST(AutostartEntryText, DesktopFileValidateAcceptsTheEntries) {
   QTemporaryDir folder;
   ASSERT_TRUE(folder.isValid());
   const fs::path root = folder.path().toStdString();
-  for (const char* path : {R"(/a b/"c"/$d/%e/aubade)", R"(/opt/back\slash/`tick`/aubade)",
-                           "/home/zo\xC3\xAB/aubade", ""}) {
-    SCOPED_TRACE(path);
-    std::ofstream(root / "aubade.desktop", std::ios::binary) << AutostartEntryText(path);
-    const auto [code, said] = Validate(root / "aubade.desktop", root / "report.txt");
-    EXPECT_EQ(code, 0) << said;
-    EXPECT_EQ(said.find("error"), std::string::npos) << said;
+  for (const auto kind : {platform::EntryKind::Player, platform::EntryKind::Watcher}) {
+    for (const char* path : {R"(/a b/"c"/$d/%e/aubade)", R"(/opt/back\slash/`tick`/aubade)",
+                             "/home/zo\xC3\xAB/aubade", ""}) {
+      SCOPED_TRACE(path);
+      std::ofstream(root / "aubade.desktop", std::ios::binary) << AutostartEntryText(path, kind);
+      const auto [code, said] = Validate(root / "aubade.desktop", root / "report.txt");
+      EXPECT_EQ(code, 0) << said;
+      EXPECT_EQ(said.find("error"), std::string::npos) << said;
+    }
   }
 }
 
@@ -451,6 +473,47 @@ TEST_F(RunKeyTest, AnotherProgramsEntryOfTheNameIsNeverChangedOrHidden) {
       EXPECT_EQ(Contents(autostart_), expected);
       EXPECT_EQ(Contents(SystemDir()), system_before);
     }
+  }
+}
+
+// The watcher's entry has a name of the program's own beside the player's
+// entry, wherever that one went: it never takes the player's other name, and
+// where another program's entry holds its name, here or system-wide, it is
+// not written and that entry stays as it is.
+TEST_F(RunKeyTest, TheWatchersEntryStandsBesideThePlayersAndTakesNoOtherName) {
+  using Files = std::map<std::string, std::string>;
+  const std::string watcher = "/usr/bin/aubade-watch";
+  fs::create_directories(autostart_);
+  std::ofstream(Entry(), std::ios::binary) << kOthers;
+  TRegistry registry;
+  ASSERT_TRUE(registry.OpenKey(platform::kRunKey, true));
+  registry.WriteString("autorun", "/usr/bin/aubade");
+  registry.WriteString(platform::kWatcherValue, watcher);
+  EXPECT_EQ(
+      Contents(autostart_),
+      (Files{{"autorun.desktop", kOthers},
+             {"aubade.desktop", AutostartEntryText("/usr/bin/aubade")},
+             {"aubade-watch.desktop", AutostartEntryText(watcher, platform::EntryKind::Watcher)}}));
+  registry.WriteString(platform::kWatcherValue, "");
+  EXPECT_EQ(FileBytes(autostart_ / "aubade-watch.desktop"),
+            AutostartEntryText("", platform::EntryKind::Watcher));
+  EXPECT_EQ(FileBytes(autostart_ / "aubade.desktop"), AutostartEntryText("/usr/bin/aubade"));
+
+  for (const bool system_wide : {false, true}) {
+    SCOPED_TRACE(system_wide ? "another's, system-wide" : "another's, the user's");
+    SetAutostartDir(root() / (system_wide ? "system" : "user") / "autostart");
+    fs::create_directories(autostart_);
+    fs::create_directories(SystemDir());
+    std::ofstream((system_wide ? SystemDir() : autostart_) / "aubade-watch.desktop",
+                  std::ios::binary)
+        << kOthers;
+    const Files user_before = Contents(autostart_);
+    ASSERT_TRUE(registry.OpenKey(platform::kRunKey, true));
+    EXPECT_THROW(registry.WriteString(platform::kWatcherValue, watcher),
+                 platform::ERegistryException);
+    EXPECT_EQ(Contents(autostart_), user_before);
+    EXPECT_EQ(FileBytes(SystemDir() / "aubade-watch.desktop"), system_wide ? kOthers : "");
+    fs::remove_all(SystemDir());
   }
 }
 

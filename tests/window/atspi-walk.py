@@ -3,10 +3,11 @@
 
   atspi-walk.py PID dump         one line per accessible object of process PID:
                                  role, name, description and states, tab-separated
-  atspi-walk.py PID press NAME   runs the press action of the push button NAME
+  atspi-walk.py PID press NAME   runs the press action of the push button NAME,
+                                 or the toggle action of the check box NAME
 
 Exit status 2 while the process has no application on the accessibility bus
-yet, 3 when the button or its press action is missing.
+yet, 3 when the button or its action is missing.
 """
 import sys
 
@@ -40,11 +41,12 @@ def line(node):
 
 
 def press(app, name):
+    roles = (pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_CHECK_BOX)
     for node in walk(app):
-        if node.getRole() == pyatspi.ROLE_PUSH_BUTTON and node.name == name:
+        if node.getRole() in roles and node.name == name:
             action = node.queryAction()
             for index in range(action.nActions):
-                if action.getName(index).lower() == "press":
+                if action.getName(index).lower() in ("press", "toggle"):
                     return action.doAction(index)
     return None
 

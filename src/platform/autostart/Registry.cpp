@@ -117,11 +117,30 @@ void RemoveLink(const std::string& link) {
 // program's only when it says so.
 constexpr char kOwnMarkKey[] = "X-Aubade-LogOnEntry";
 constexpr char kOwnMarkValue[] = "true";
-// The name of the program's own entry, used where the value's name is
+// The name of the player's own entry, used where the value's name is
 // another program's.
 constexpr char kOwnEntryName[] = "aubade.desktop";
-// The entries' name, by which those written before the mark came are known.
+// The player's entries' name, by which those written before the mark came are known.
 constexpr char kOwnName[] = "Aubade";
+
+// What tells the two kinds of entry apart: the name a session's list of
+// log-on programs shows, what it does, and the link's name.
+struct KindText {
+  const char* name;
+  const char* comment;
+  const char* link_name;
+};
+
+KindText TextOf(EntryKind kind) {
+  if (kind == EntryKind::Watcher)
+    return {"Aubade return greeting",
+            "Plays today's song on the first return to the computer each day", "aubade-watch"};
+  return {kOwnName, "Plays today's song at log-on", "aubade"};
+}
+
+EntryKind KindOf(const std::string& value_name) {
+  return value_name == kWatcherValue ? EntryKind::Watcher : EntryKind::Player;
+}
 
 // The keys of an entry's [Desktop Entry] group, blanks around "=" ignored.
 std::map<std::string, std::string> MainGroupKeys(const std::string& text) {
@@ -196,6 +215,12 @@ struct EntryPlace {
 
 EntryPlace PlaceEntry(const std::string& folder, const std::string& value_name) {
   const std::string generic = folder + "/" + value_name + ".desktop";
+  // The watcher's name is the program's own and has no other to go to.
+  if (KindOf(value_name) == EntryKind::Watcher) {
+    const bool others =
+        HolderOf(generic) == Holder::Other || SystemEntryIsOthers(value_name + ".desktop");
+    return {generic, others ? "another program's entry holds the name" : nullptr, {}};
+  }
   const std::string own = folder + "/" + kOwnEntryName;
   if (generic == own) return {generic, nullptr, {}};
   const Holder generic_holder = HolderOf(generic);
@@ -245,8 +270,9 @@ void TRegistry::WriteString(const std::string& name, const std::string& data) {
       open_folder_.empty() || !plain_name ? EntryPlace{} : PlaceEntry(open_folder_, name);
   const std::string entry =
       place.path.empty() ? open_folder_ + "/" + name + ".desktop" : place.path;
+  const EntryKind kind = KindOf(name);
   const std::optional<std::string> started =
-      place.path.empty() || place.refused ? std::nullopt : ProgramToStart(data);
+      place.path.empty() || place.refused ? std::nullopt : ProgramToStart(data, kind);
   const char* failure = open_folder_.empty() ? "no autostart folder is open"
                         : !plain_name        ? "not a plain file name"
                         : place.refused      ? place.refused
@@ -255,7 +281,7 @@ void TRegistry::WriteString(const std::string& name, const std::string& data) {
   // Replaced whole, so that the session never sees half an entry; an entry
   // the user made private stays private.
   if (!failure &&
-      !ReplaceFileAtomically(entry, AutostartEntryText(*started), ReplacedMode::KeepOld))
+      !ReplaceFileAtomically(entry, AutostartEntryText(*started, kind), ReplacedMode::KeepOld))
     failure = std::strerror(errno);
   std::error_code error;
   if (!failure && !place.replaced.empty() && !fs::remove(place.replaced, error) && error)
@@ -273,8 +299,8 @@ void TRegistry::WriteString(const std::string& name, const std::string& data) {
 // to point at it. An empty path (a disabled entry) takes the link away, so
 // that nothing is left that starts the program. Nothing when the link cannot
 // be made.
-std::optional<std::string> TRegistry::ProgramToStart(const std::string& data) {
-  const std::string link = ProgramLinkPath();
+std::optional<std::string> TRegistry::ProgramToStart(const std::string& data, EntryKind kind) {
+  const std::string link = ProgramLinkPath(kind);
   if (data.empty()) {
     RemoveLink(link);
     return data;
@@ -288,22 +314,23 @@ void TRegistry::CloseKey() {
   open_folder_.clear();
 }
 
-std::string ProgramLinkPath() {
-  return services().user_data_dir() + "/aubade";
+std::string ProgramLinkPath(EntryKind kind) {
+  return services().user_data_dir() + "/" + TextOf(kind).link_name;
 }
 
 // Paths are bytes and pass into the entry as they are. A path that is not UTF-8
 // (or holds other control characters than tab, CR and LF) cannot be expressed
 // in a desktop entry; it is still written as is, and a session that insists on
 // UTF-8 will skip the entry rather than start some other program.
-std::string AutostartEntryText(const std::string& program_path) {
+std::string AutostartEntryText(const std::string& program_path, EntryKind kind) {
   const std::string mark = std::string(kOwnMarkKey) + "=" + kOwnMarkValue + "\n";
+  const KindText text = TextOf(kind);
   if (program_path.empty()) {
     return std::string(
                "[Desktop Entry]\n"
                "Type=Application\n"
                "Name=") +
-           kOwnName +
+           text.name +
            "\n"
            "Exec=\n"
            "Hidden=true\n"
@@ -315,9 +342,11 @@ std::string AutostartEntryText(const std::string& program_path) {
              "[Desktop Entry]\n"
              "Type=Application\n"
              "Name=") +
-         kOwnName +
+         text.name +
          "\n"
-         "Comment=Plays today's song at log-on\n"
+         "Comment=" +
+         text.comment +
+         "\n"
          "Exec=" +
          EscapeExecValue(QuoteArgument(program_path)) +
          "\n"

@@ -8,9 +8,10 @@
 namespace platform {
 
 TCheckBox::TCheckBox(QWidget* parent) : QCheckBox(parent) {
-  // `clicked` comes only from the user (mouse, space bar, assistive
-  // technology), never from SetChecked.
-  connect(this, &QCheckBox::clicked, this, [this] { Fire(OnClick, this); });
+  // `toggled` comes with every turn the user makes: the mouse, the space bar,
+  // and an assistive technology's Toggle action, which turns the box without
+  // a click. SetChecked's own turn is silenced.
+  connect(this, &QCheckBox::toggled, this, [this] { Fire(OnClick, this); });
 }
 
 void TCheckBox::SetChecked(bool checked) {

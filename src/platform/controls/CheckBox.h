@@ -8,7 +8,8 @@
 
 namespace platform {
 
-// OnClick runs when the user turns the switch, not when the program sets it.
+// OnClick runs when the user turns the switch (by any means, a screen
+// reader's Toggle among them), not when the program sets it.
 class TCheckBox : public QCheckBox, public TObject {
   Q_OBJECT
  public:

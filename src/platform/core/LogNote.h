@@ -7,7 +7,7 @@
 
 namespace platform {
 
-enum class LogArea { Media, Mixer, List, Autostart, Settings, Desktop };
+enum class LogArea { Media, Mixer, List, Autostart, Settings, Desktop, Watch };
 // Debug notes are detail, shown only when asked for; warnings tell of a fault
 // and are shown by default.
 enum class LogLevel { Debug, Warning };

@@ -15,6 +15,7 @@ Q_LOGGING_CATEGORY(ListLog, "aubade.list", QtWarningMsg)
 Q_LOGGING_CATEGORY(AutostartLog, "aubade.autostart", QtWarningMsg)
 Q_LOGGING_CATEGORY(DesktopLog, "aubade.desktop", QtWarningMsg)
 Q_LOGGING_CATEGORY(SettingsLog, "aubade.settings", QtWarningMsg)
+Q_LOGGING_CATEGORY(WatchLog, "aubade.watch", QtWarningMsg)
 
 namespace {
 
@@ -32,6 +33,8 @@ const QLoggingCategory& CategoryOf(LogArea area) {
       return SettingsLog();
     case LogArea::Desktop:
       return DesktopLog();
+    case LogArea::Watch:
+      return WatchLog();
   }
   return MediaLog();
 }

@@ -13,5 +13,7 @@ Q_DECLARE_LOGGING_CATEGORY(ListLog)       // aubade.list: reading and rewriting 
 Q_DECLARE_LOGGING_CATEGORY(AutostartLog)  // aubade.autostart: the log-on entry and its link
 Q_DECLARE_LOGGING_CATEGORY(DesktopLog)    // aubade.desktop: media controls, files handed over
 Q_DECLARE_LOGGING_CATEGORY(SettingsLog)   // aubade.settings: the user's settings file
+// aubade.watch: the watcher that greets a return, and the note of the day greeted
+Q_DECLARE_LOGGING_CATEGORY(WatchLog)
 
 }  // namespace platform

@@ -88,6 +88,12 @@ struct Services {
   // true. Without a session bus every process is a player of its own: false.
   std::function<bool(const std::vector<std::string>& uris, SessionPlayerCalls calls)>
       claim_session_player;
+  // Starts the watcher that greets the user's return to the computer (the
+  // program file given), detached, from another folder; a second one in a
+  // session ends by itself.
+  std::function<void(const std::string& watcher)> start_return_watch;
+  // Asks a running watcher of this session to end.
+  std::function<void()> stop_return_watch;
 };
 
 // The services in force: the runtime puts the production ones in place at

@@ -1,10 +1,8 @@
 // The production services: the real program path, directory, date, boxes,
 // file dialog, media devices, mixer, autostart folders, the user's folders,
-// the installed data folder, timers, the desktop's media controls and the
-// session's one player.
+// the installed data folder, timers, the desktop's media controls, the
+// session's one player and the watcher's start and end.
 #include "platform/runtime/ProductionServices.h"
-
-#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
@@ -15,6 +13,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <string>
 #include <vector>
@@ -22,9 +21,13 @@
 #include "platform/controls/EventLoopTimer.h"
 #include "platform/controls/Form.h"
 #include "platform/core/Files.h"
+#include "platform/core/Launch.h"
+#include "platform/core/Logging.h"
+#include "platform/core/Places.h"
 #include "platform/core/QtText.h"
 #include "platform/desktop/Mpris.h"
 #include "platform/desktop/SessionPlayer.h"
+#include "platform/desktop/WatchQuit.h"
 #include "platform/media/MediaDevice.h"
 #include "platform/media/PlaybinDevice.h"
 #include "platform/mixer/AlsaMixer.h"
@@ -33,17 +36,6 @@
 namespace platform {
 
 namespace {
-
-// The real path of the running program, whatever its length.
-std::string ProgramPath() {
-  std::vector<char> buffer(4096);
-  for (;;) {
-    const ssize_t n = ::readlink("/proc/self/exe", buffer.data(), buffer.size());
-    if (n < 0) return std::string();
-    if (static_cast<std::size_t>(n) < buffer.size()) return std::string(buffer.data(), n);
-    buffer.resize(buffer.size() * 2);
-  }
-}
 
 int TodayWeekday() {
   const std::time_t now = std::time(nullptr);
@@ -91,17 +83,8 @@ std::int64_t MonotonicMs() {
       .count();
 }
 
-// A folder of the XDG base directories: the variable when it holds an
-// absolute path, else the default under the home folder.
-std::string BaseDir(const char* variable, const char* default_under_home) {
-  const char* set = std::getenv(variable);
-  if (set && *set == '/') return set;
-  const char* home = std::getenv("HOME");
-  return std::string(home ? home : "") + "/" + default_under_home;
-}
-
 std::string AutostartDir() {
-  return BaseDir("XDG_CONFIG_HOME", ".config") + "/autostart";
+  return XdgBaseFolder("XDG_CONFIG_HOME", ".config") + "/autostart";
 }
 
 // The autostart folders of XDG_CONFIG_DIRS (by default /etc/xdg); relative
@@ -120,12 +103,16 @@ std::vector<std::string> SystemAutostartDirs() {
   return folders;
 }
 
-std::string UserDataDir() {
-  return BaseDir("XDG_DATA_HOME", ".local/share") + "/aubade";
+void StartWatcher(const std::string& watcher) {
+  // From the root folder, as the session starts it: the watcher's own
+  // folder means nothing to it.
+  if (!StartDetached(watcher, "/"))
+    qCWarning(WatchLog, "could not start the watcher %s: %s", watcher.c_str(),
+              std::strerror(errno));
 }
 
 std::string UserConfigDir() {
-  return BaseDir("XDG_CONFIG_HOME", ".config") + "/aubade";
+  return XdgBaseFolder("XDG_CONFIG_HOME", ".config") + "/aubade";
 }
 
 // A build for a system-wide install names the folder its tune is installed
@@ -142,7 +129,7 @@ std::string InstalledDataDir() {
 
 Services ProductionServices() {
   Services s;
-  s.program_path = ProgramPath;
+  s.program_path = RunningProgramPath;
   s.current_dir = GetCurrentDir;
   s.today_weekday = TodayWeekday;
   s.message_box = ShowBox;
@@ -151,7 +138,7 @@ Services ProductionServices() {
   s.open_mixer = OpenAlsaMixer;
   s.autostart_dir = AutostartDir;
   s.system_autostart_dirs = SystemAutostartDirs;
-  s.user_data_dir = UserDataDir;
+  s.user_data_dir = UserDataFolder;
   s.user_config_dir = UserConfigDir;
   s.installed_data_dir = InstalledDataDir;
   s.monotonic_ms = MonotonicMs;
@@ -160,6 +147,8 @@ Services ProductionServices() {
   // The runtime puts the arguments in once the toolkit has taken its own.
   s.start_arguments = [] { return std::vector<std::string>(); };
   s.claim_session_player = ClaimSessionPlayer;
+  s.start_return_watch = StartWatcher;
+  s.stop_return_watch = AskReturnWatchToEnd;
   return s;
 }
 

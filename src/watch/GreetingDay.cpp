@@ -1,0 +1,82 @@
+// The greeting day's rule, its note, and the watcher's decision.
+#include "watch/GreetingDay.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+#include <utility>
+
+#include "platform/core/Files.h"
+#include "platform/core/LogNote.h"
+
+namespace {
+
+bool IsDay(const std::string& text) {
+  if (text.size() != 10 || text[4] != '-' || text[7] != '-') return false;
+  for (std::size_t i = 0; i < text.size(); ++i)
+    if (i != 4 && i != 7 && (text[i] < '0' || text[i] > '9')) return false;
+  return true;
+}
+
+}  // namespace
+
+std::string GreetingDayOf(std::time_t when) {
+  std::tm local{};
+  localtime_r(&when, &local);
+  if (local.tm_hour < kDayBeginsAtHour) {
+    // The date before, found at noon, which no change of the clocks moves
+    // across midnight.
+    local.tm_mday -= 1;
+    local.tm_hour = 12;
+    local.tm_min = 0;
+    local.tm_sec = 0;
+    local.tm_isdst = -1;
+    const std::time_t noon_before = std::mktime(&local);
+    localtime_r(&noon_before, &local);
+  }
+  char day[64];
+  std::snprintf(day, sizeof day, "%04d-%02d-%02d", local.tm_year + 1900, local.tm_mon + 1,
+                local.tm_mday);
+  return day;
+}
+
+std::string GreetingNotePath(const std::string& data_folder) {
+  return data_folder + "/last-greeting.txt";
+}
+
+std::string ReadGreetingNote(const std::string& path) {
+  const auto bytes = platform::ReadWholeFile(path);
+  if (!bytes) return std::string();
+  const std::string day = bytes->substr(0, bytes->find('\n'));
+  return IsDay(day) ? day : std::string();
+}
+
+bool WriteGreetingNote(const std::string& path, const std::string& day) {
+  std::error_code error;
+  std::filesystem::create_directories(std::filesystem::path(path).parent_path(), error);
+  if (platform::ReplaceFileAtomically(path, day + "\n")) {
+    platform::LogNote(platform::LogArea::Watch, "noted " + day + " as greeted in " + path);
+    return true;
+  }
+  platform::LogWarning(platform::LogArea::Watch,
+                       "could not note the day greeted in " + path + ": " + std::strerror(errno));
+  return false;
+}
+
+ReturnGreeting::ReturnGreeting(std::string note_path, Clock clock)
+    : note_path_(std::move(note_path)), clock_(std::move(clock)) {}
+
+void ReturnGreeting::Begin() {
+  const std::string today = Today();
+  if (ReadGreetingNote(note_path_) < today) WriteGreetingNote(note_path_, today);
+}
+
+bool ReturnGreeting::Greets() {
+  const std::string today = Today();
+  if (today <= ReadGreetingNote(note_path_) || today <= greeted_by_watcher_) return false;
+  greeted_by_watcher_ = today;
+  WriteGreetingNote(note_path_, today);
+  return true;
+}

@@ -40,10 +40,6 @@ std::string Describe(const LineState& state) {
          " % (level " + std::to_string(state.level) + " of " + std::to_string(state.maximum) + ")";
 }
 
-bool SameState(const LineState& a, const LineState& b) {
-  return a.muted == b.muted && a.level == b.level && a.maximum == b.maximum;
-}
-
 bool ParseNumber(const std::string& text, std::uint32_t& into) {
   if (text.empty() || text.size() > 10 || text.find_first_not_of("0123456789") != std::string::npos)
     return false;
@@ -94,12 +90,12 @@ std::optional<LineState> HeardState(const LineState& found, int floor_percent) {
   heard.muted = false;
   const std::uint32_t floor = LevelOfPercent(floor_percent, found.maximum);
   if (heard.level < floor) heard.level = floor;
-  if (SameState(heard, found)) return std::nullopt;
+  if (heard == found) return std::nullopt;
   return heard;
 }
 
 bool StillAsSet(const LineState& now, const LineState& set) {
-  return SameState(now, set);
+  return now == set;
 }
 
 std::string FormatOutputRecord(const OutputRecord& record) {
@@ -175,7 +171,7 @@ std::optional<int> MakeOutputHeard(const UserSettings& settings) {
     Note("no output mixer to read: the output is left as it is");
     return std::nullopt;
   }
-  if (SameState(change->now, change->found)) {
+  if (change->now == change->found) {
     if (recorded) DropRecord();
     if (record.set.maximum == 0)
       Note("found the output " + Describe(change->found) + ": heard as it is");
@@ -186,7 +182,7 @@ std::optional<int> MakeOutputHeard(const UserSettings& settings) {
   if (!change->written)
     Warn("could not make the output fully heard: it is " + Describe(change->now));
   Note("found the output " + Describe(change->found) + "; set it " + Describe(change->now));
-  if (recorded && !SameState(change->now, record.set)) {
+  if (recorded && change->now != record.set) {
     record.set = change->now;
     WriteRecord(record);
   }

@@ -25,6 +25,10 @@ struct LineState {
   bool muted = false;
   std::uint32_t level = 0;
   std::uint32_t maximum = 0;
+  bool operator==(const LineState& other) const {
+    return muted == other.muted && level == other.level && maximum == other.maximum;
+  }
+  bool operator!=(const LineState& other) const { return !(*this == other); }
 };
 // What a change of a line's state met and left.
 struct LineChange {

@@ -1,17 +1,17 @@
 #!/usr/bin/env bash
 # Holds the layering the build relies on:
 #   - the program's own subsystems (src/schedule, src/player, src/volume,
-#     src/autostart, src/settings, src/watch) include no Qt, GStreamer, GLib or ALSA header: they reach
+#     src/autostart, src/settings, src/watch) include no Qt, GStreamer, GLib, ALSA or libpulse header: they reach
 #     those libraries only through the platform layer's headers;
 #   - the Qt-free core (the files given after the source folder, as the build
 #     lists them) includes none either, and of the project's own headers only
 #     its own, so nothing pulls those libraries in through a back door;
-#   - src/app reaches no GStreamer or ALSA header;
+#   - src/app reaches no GStreamer, ALSA or libpulse header;
 #   - the platform layer includes no program header, its foundation
 #     (src/platform/core) only its own headers, and nothing but the process
 #     entry includes the composition root (src/platform/runtime);
 #   - GStreamer and GLib headers only in the engine (src/platform/media), ALSA
-#     headers only in the mixer (src/platform/mixer), D-Bus headers only in
+#     and libpulse headers only in the mixer (src/platform/mixer), D-Bus headers only in
 #     the desktop integration (src/platform/desktop).
 # Prints every offending include as file:line and fails when there is one.
 #
@@ -22,8 +22,8 @@ source_dir="$(cd "${1:?usage: check-layers.sh <source-dir> [core files...]}" && 
 shift
 core_files=("$@")
 
-# A direct include of Qt (<QString>, <QtCore/...>), GStreamer, GLib or ALSA.
-foreign='^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"](Q[A-Za-z]|gst/|glib|gio/|gobject/|alsa/)'
+# A direct include of Qt (<QString>, <QtCore/...>), GStreamer, GLib, ALSA or libpulse.
+foreign='^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"](Q[A-Za-z]|gst/|glib|gio/|gobject/|alsa/|pulse/)'
 program_folders=(schedule player volume autostart settings watch)
 failures=0
 
@@ -77,7 +77,7 @@ mapfile -t program_files < <(cd "$source_dir" && for folder in "${program_folder
 check_foreign "${program_files[@]/#/$source_dir/}"
 
 include='^[[:space:]]*#[[:space:]]*include[[:space:]]*'
-check_includes_under app "$include[<\"](gst/|alsa/)" "the window reaches the engine and the mixer through the layer"
+check_includes_under app "$include[<\"](gst/|alsa/|pulse/)" "the window reaches the engine and the mixer through the layer"
 check_includes_under platform "$include\"(app|schedule|player|volume|autostart|settings|watch)/" \
   "the layer knows nothing of the program"
 check_includes_under platform/core "$include\"platform/(controls|media|mixer|autostart|region|desktop|runtime)/" \
@@ -86,7 +86,8 @@ check_includes_under "" "$include\"platform/runtime/" "only the process entry co
   main.cpp platform/runtime
 check_includes_under "" "$include[<\"](gst/|glib|gio/|gobject/)" "GStreamer belongs to the engine" \
   platform/media
-check_includes_under "" "$include[<\"]alsa/" "ALSA belongs to the mixer" platform/mixer
+check_includes_under "" "$include[<\"](alsa|pulse)/" "ALSA and libpulse belong to the mixer" \
+  platform/mixer
 check_includes_under "" "$include[<\"](QDBus|QtDBus)" "D-Bus belongs to the desktop integration" \
   platform/desktop
 if [ "${#core_files[@]}" -gt 0 ]; then

@@ -10,7 +10,7 @@ packages=(
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-bad
   gstreamer1.0-libav gstreamer1.0-pulseaudio gstreamer1.0-alsa gstreamer1.0-x gstreamer1.0-tools
   fluid-soundfont-gm
-  libasound2-dev libasound2-plugins
+  libasound2-dev libasound2-plugins libpulse-dev
   fonts-liberation libfontconfig-dev
   googletest libgtest-dev
   xvfb xauth x11-utils xdotool pulseaudio pulseaudio-utils
@@ -26,7 +26,7 @@ packages=(
 # Build-Depends, Debian's packaging tools) and lintian.
 [ "${1:-}" = "--deb" ] && packages=(
   build-essential cmake pkgconf qt6-base-dev libgl-dev
-  libgstreamer1.0-dev libgstreamer-plugins-base1.0-dev libasound2-dev libfontconfig-dev
+  libgstreamer1.0-dev libgstreamer-plugins-base1.0-dev libasound2-dev libpulse-dev libfontconfig-dev
   debhelper lintian
 )
 

@@ -2,19 +2,31 @@
 # Runs a sound server of a test's own in the runtime folder given, with a null
 # sink "aubade_null" as the default output, until it is stopped (SIGTERM or
 # SIGINT). Prints "ready" once clients can play into the sink.
-#   sound-server.sh pulseaudio|pipewire RUNTIME_DIR [--sink-later]
+#   sound-server.sh pulseaudio|pipewire RUNTIME_DIR [--sink-later] [--sink-muted-at PERCENT]
 # With --sink-later the server comes up with no output (only the null stand-in
 # a server makes while it has none, "auto_null") and "ready" means it answers
 # with that stand-in, as a server at log-on does before its outputs are made;
 # a line "sink" on standard input then makes the null sink, and "sink ready"
 # follows once it is the default output.
+# With --sink-muted-at the null sink comes muted at that level, as an output
+# the user left so the evening before comes back at log-on: set before any
+# client can reach it (under PulseAudio), or before it is made the default.
 # The socket is RUNTIME_DIR/pulse/native for both kinds, so a client needs only
 # XDG_RUNTIME_DIR=RUNTIME_DIR (or PULSE_SERVER=unix:RUNTIME_DIR/pulse/native).
 set -uo pipefail
 kind="$1"
 runtime="$2"
 sink_later=""
-[ "${3:-}" = --sink-later ] && sink_later=yes
+muted_at=""
+shift 2
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --sink-later) sink_later=yes ;;
+    --sink-muted-at) muted_at="$2"; shift ;;
+    *) echo "unknown option: $1" >&2; exit 2 ;;
+  esac
+  shift
+done
 mkdir -p "$runtime/pulse"
 chmod 700 "$runtime"
 export XDG_RUNTIME_DIR="$runtime" PULSE_RUNTIME_PATH="$runtime/pulse"
@@ -36,12 +48,21 @@ trap stop TERM INT EXIT
 
 case "$kind" in
   pulseaudio)
-    sink_module=(--load="module-null-sink sink_name=aubade_null")
-    [ -n "$sink_later" ] && sink_module=()
+    # One start-up script, in order: the sink and its state come before the
+    # socket, so no client ever sees the sink otherwise.
+    {
+      if [ -z "$sink_later" ]; then
+        echo "load-module module-null-sink sink_name=aubade_null"
+        if [ -n "$muted_at" ]; then
+          echo "set-sink-volume aubade_null $((muted_at * 65536 / 100))"
+          echo "set-sink-mute aubade_null 1"
+        fi
+      fi
+      echo "load-module module-native-protocol-unix socket=$runtime/pulse/native auth-anonymous=1"
+      echo "load-module module-always-sink"
+    } >"$runtime/pulseaudio.pa"
     setsid pulseaudio -n --daemonize=no --exit-idle-time=-1 --disallow-exit \
-      --load="module-native-protocol-unix socket=$runtime/pulse/native auth-anonymous=1" \
-      "${sink_module[@]}" \
-      --load="module-always-sink" >"$runtime/pulseaudio.log" 2>&1 &
+      -F "$runtime/pulseaudio.pa" >"$runtime/pulseaudio.log" 2>&1 &
     pids+=($!)
     ;;
   pipewire)
@@ -68,6 +89,10 @@ await_default_sink() {
 }
 make_sink() {
   pactl load-module module-null-sink sink_name=aubade_null >/dev/null
+  if [ -n "$muted_at" ]; then
+    pactl set-sink-volume aubade_null "$muted_at%"
+    pactl set-sink-mute aubade_null 1
+  fi
   await_default_sink
 }
 

@@ -1,8 +1,10 @@
 // The mixer routines and their arithmetic.
 #include "volume/VolumeRoutines.h"
 
+#include <algorithm>
 #include <functional>
 #include <memory>
+#include <utility>
 
 #include "platform/core/Services.h"
 
@@ -95,10 +97,10 @@ namespace {
 
 std::optional<LineState> ReadState(Mixer& mixer, const MixerControl& volume,
                                    const std::optional<MixerControl>& mute) {
-  const std::uint32_t level = ReadControlValue(mixer, volume);
-  if (level == kReadFailed) return std::nullopt;
+  auto levels = mixer.ReadChannels(volume);
+  if (!levels || levels->empty()) return std::nullopt;
   LineState state;
-  state.level = level;
+  state.levels = std::move(*levels);
   state.maximum = volume.maximum;
   if (mute) {
     const std::uint32_t switched = ReadControlValue(mixer, *mute);
@@ -110,10 +112,14 @@ std::optional<LineState> ReadState(Mixer& mixer, const MixerControl& volume,
 
 }  // namespace
 
-std::optional<LineChange> ChangeLineState(
-    std::int32_t line, const std::function<std::optional<LineState>(const LineState&)>& decide) {
+std::uint32_t LineState::Loudest() const {
+  return levels.empty() ? 0u : *std::max_element(levels.begin(), levels.end());
+}
+
+std::optional<LineChange> ChangeLineState(std::int32_t line, const std::string& output,
+                                          const LineDecision& decide) {
   const std::unique_ptr<Mixer> mixer = platform::services().open_mixer(0);
-  if (!mixer) return std::nullopt;
+  if (!mixer || (!output.empty() && !mixer->UseOutput(output))) return std::nullopt;
   MixerControl volume;
   if (!FindLineControl(*mixer, ComponentOfLine(line), MixerControlType::Volume, volume))
     return std::nullopt;
@@ -121,15 +127,21 @@ std::optional<LineChange> ChangeLineState(
   if (!FindLineControl(*mixer, ComponentOfLine(line), MixerControlType::Mute, *mute)) mute.reset();
   const auto found = ReadState(*mixer, volume, mute);
   if (!found) return std::nullopt;
-  LineChange change{*found, *found, false};
-  const auto wanted = decide(*found);
+  LineChange change{mixer->OutputName(), *found, *found, false, true};
+  const auto wanted = decide(change.output, *found);
   if (!wanted) return change;
   change.written = true;
-  if (wanted->level != found->level)
-    change.written = WriteControlValue(*mixer, volume, wanted->level);
+  if (wanted->levels != found->levels)
+    change.written = mixer->WriteChannels(volume, wanted->levels);
   if (wanted->muted != found->muted)
     change.written = mute && WriteControlValue(*mixer, *mute, wanted->muted) && change.written;
   // A mixer may round a level it is given: what it shows now is what counts.
-  if (const auto now = ReadState(*mixer, volume, mute)) change.now = *now;
+  // Unread, the change may have been made all the same: it counts as asked.
+  if (const auto now = ReadState(*mixer, volume, mute)) {
+    change.now = *now;
+  } else {
+    change.now = *wanted;
+    change.read_back = false;
+  }
   return change;
 }

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "platform/mixer/Mixer.h"
 
@@ -19,28 +21,37 @@ bool SetVolume(std::int32_t line, std::int32_t percent);
 // Writes the mute switch; true when written.
 bool SetMute(std::int32_t line, bool on);
 
-// A line's mute switch and its level on the control's own scale, exact, so
-// that what was read can be written back unchanged.
+// A line's mute switch and its level on each channel, on the control's own
+// scale, exact, so that what was read can be written back unchanged.
 struct LineState {
   bool muted = false;
-  std::uint32_t level = 0;
+  std::vector<std::uint32_t> levels;  // one per channel, in the output's order
   std::uint32_t maximum = 0;
+  // The loudest channel's level: what the line is heard at.
+  std::uint32_t Loudest() const;
   bool operator==(const LineState& other) const {
-    return muted == other.muted && level == other.level && maximum == other.maximum;
+    return muted == other.muted && levels == other.levels && maximum == other.maximum;
   }
   bool operator!=(const LineState& other) const { return !(*this == other); }
 };
 // What a change of a line's state met and left.
 struct LineChange {
+  std::string output;  // the output it was made on, by the name that finds it again
   LineState found;
-  LineState now;         // as read back after the writes, or as found
-  bool written = false;  // every write asked for succeeded (none asked: false)
+  LineState now;          // as read back after the writes, or as found
+  bool written = false;   // every write asked for succeeded (none asked: false)
+  bool read_back = true;  // `now` was read; false: the writes' outcome is unknown
 };
-// Reads the line's state and writes the one `decide` asks for, if any, with
-// one open of the mixer, then reads it back. Nothing when the state cannot be
-// read. A line without a mute switch reads as not muted.
-std::optional<LineChange> ChangeLineState(
-    std::int32_t line, const std::function<std::optional<LineState>(const LineState&)>& decide);
+// Reads the line's state on the output named (empty: the one the mixer finds,
+// where this process's sound plays) and writes the one `decide` asks for, if
+// any, with one open of the mixer, then reads it back. Nothing when the
+// output or its state cannot be read. A line without a mute switch reads as
+// not muted.
+// `decide` is told the output's name and what it shows.
+using LineDecision =
+    std::function<std::optional<LineState>(const std::string& output, const LineState& found)>;
+std::optional<LineChange> ChangeLineState(std::int32_t line, const std::string& output,
+                                          const LineDecision& decide);
 
 bool FindLineControl(platform::Mixer& mixer, platform::MixerComponent component,
                      platform::MixerControlType type, platform::MixerControl& control);

@@ -1,5 +1,5 @@
 // The sound work begun early at start-up hands over what the program later
-// asks for: the mixer reads the levels of the moment, and files open as before.
+// asks for: files open as before, into the sink the look for the output left.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -7,36 +7,10 @@
 #include "platform/media/GstInit.h"
 #include "platform/media/GstSinks.h"
 #include "platform/media/PlaybinDevice.h"
-#include "platform/mixer/AlsaMixer.h"
 #include "support/ProgramHarness.h"
 #include "support/TestMedia.h"
 
 namespace {
-
-using platform::MixerComponent;
-using platform::MixerControlType;
-
-std::optional<std::uint32_t> WaveLevel(platform::Mixer& mixer) {
-  const auto control = mixer.FindControl(MixerComponent::WaveOut, MixerControlType::Volume);
-  return control ? mixer.Read(*control) : std::nullopt;
-}
-
-TEST(EarlyStart, EarlyMixerReadsTheLevelsOfTheMoment) {
-  platform::OpenAlsaMixerEarly();
-  auto fresh = platform::OpenAlsaMixer(0);  // takes the early one
-  if (!fresh) GTEST_SKIP() << "no mixer to open (the test command starts a sound server)";
-  const auto control = fresh->FindControl(MixerComponent::WaveOut, MixerControlType::Volume);
-  ASSERT_TRUE(control);
-  ASSERT_TRUE(fresh->Write(*control, control->maximum / 4));
-  auto second = platform::OpenAlsaMixer(0);  // the second one opened ahead
-  ASSERT_TRUE(second);
-  auto other = platform::OpenAlsaMixer(0);  // opened the ordinary way
-  ASSERT_TRUE(other);
-  EXPECT_EQ(WaveLevel(*other), control->maximum / 4);
-  ASSERT_TRUE(other->Write(*control, control->maximum / 2));
-  EXPECT_EQ(WaveLevel(*fresh), control->maximum / 2);
-  platform::DropEarlyAlsaMixer();
-}
 
 TEST(EarlyStart, FilesOpenAsBeforeAfterAnEarlyStart) {
   platform::StartGstEarly();

@@ -5,7 +5,7 @@
 #include <QProcess>
 
 #include "app/Mainform.h"
-#include "platform/mixer/AlsaMixer.h"
+#include "platform/mixer/PulseMixer.h"
 #include "support/ProgramHarness.h"
 #include "support/SoundServer.h"
 
@@ -35,7 +35,7 @@ TEST(VolumeStripOnServer, ButtonsStepAndMuteTheServersLevel) {
   PactlText({"set-sink-mute", "@DEFAULT_SINK@", "0"});
 
   ProgramHarness program;
-  platform::services().open_mixer = platform::OpenAlsaMixer;
+  platform::services().open_mixer = platform::OpenSystemMixer;
   program.Start();
   TForm1& form = program.Form();
   EXPECT_EQ(VolumePercent, 50);

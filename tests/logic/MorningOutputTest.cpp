@@ -4,10 +4,13 @@
 // died is answered by the next start; a start by hand never touches the
 // output; the settings file and the Setup page's switches; the fade-in.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <fstream>
+#include <iterator>
 #include <memory>
+#include <sstream>
 #include <string>
 
 #include "app/Mainform.h"
@@ -77,7 +80,7 @@ class MorningOutput : public ::testing::Test {
     mixer_ = program_->mixer;
   }
   // The run ends: the form goes and the unit's finish runs, as at exit.
-  void End() { program_.reset(); }
+  void End() { program_->Finish(); }
   bool RecordKept() const { return platform::FileExists(folder_ + "output-record.txt"); }
 
   std::unique_ptr<ProgramHarness> program_ = std::make_unique<ProgramHarness>();
@@ -158,13 +161,30 @@ TEST_F(MorningOutput, AStartByHandNeverTouchesTheOutput) {
   EXPECT_TRUE(mixer_->writes.empty());
 }
 
-// A record as a morning run that died left it.
-std::string RecordBytes(const std::string& owner, Output found, Output set) {
+// A record as a morning run left it, on the scripted mixer's output unless
+// another is named.
+std::string RecordBytes(const std::string& owner, Output found, Output set,
+                        const std::string& output = "scripted-output") {
   OutputRecord record;
-  record.owner = owner;
-  record.found = {found.muted, found.level, kFullScale};
-  record.set = {set.muted, set.level, kFullScale};
+  record.owners = {owner};
+  record.output = output;
+  record.found = {found.muted, {found.level}, kFullScale};
+  record.set = {set.muted, {set.level}, kFullScale};
   return FormatOutputRecord(record);
+}
+
+// The identity of a process that runs all through the test and is not this
+// one: the test runner's parent (ctest, or the shell).
+std::string AnotherLiveProcess() {
+  const std::string self = platform::ThisProcessIdentity();
+  const std::string boot = self.substr(0, self.find(':'));
+  const std::string pid = std::to_string(getppid());
+  std::ifstream stat("/proc/" + pid + "/stat");
+  const std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+  std::istringstream fields(text.substr(text.rfind(')') + 1));
+  std::string field;
+  for (int number = 3; number <= 22; ++number) fields >> field;
+  return boot + ":" + pid + ":" + field;
 }
 
 TEST_F(MorningOutput, ARecordOfARunThatDiedIsAnsweredByTheNextStart) {
@@ -192,6 +212,11 @@ TEST_F(MorningOutput, ARecordOfARunThatDiedIsAnsweredByTheNextStart) {
        {false, Level(40)},
        {false, Level(40)},
        true},
+      {"its output is not there now: the record stays for later",
+       RecordBytes(dead, {true, Level(20)}, {false, Level(40)}, "unplugged-headset"),
+       {false, Level(40)},
+       {false, Level(40)},
+       true},
       {"a damaged record: dropped, nothing changed",
        "owner=x\nmaximum=banana\n",
        {false, Level(40)},
@@ -215,6 +240,49 @@ TEST_F(MorningOutput, ARecordTheMixerCannotAnswerYetStaysForLater) {
   mixer_->open_fails = true;  // the sound server is not up yet
   Start({false, Level(40)}, /*morning=*/false);
   EXPECT_TRUE(RecordKept());
+}
+
+TEST_F(MorningOutput, TheBalanceIsKeptWhenRaisedAndEveryChannelGivenBack) {
+  SetOutput(*mixer_, {true, Level(30)});
+  const auto volume = std::make_pair(MixerComponent::WaveOut, MixerControlType::Volume);
+  mixer_->controls[volume].channels = {Level(20), Level(30)};  // left 20 %, right 30 %
+  program_->AddMedia("default.mp3", 30000);
+  program_->start_dir = std::string("/");
+  program_->Start();
+  // The louder channel at the floor, the other at two thirds of it (26214 × 2/3, rounded).
+  EXPECT_EQ(mixer_->controls.at(volume).channels, (std::vector<std::uint32_t>{17476, Level(40)}));
+  EXPECT_FALSE(OutputOf(*mixer_).muted);
+  End();
+  EXPECT_EQ(mixer_->controls.at(volume).channels,
+            (std::vector<std::uint32_t>{Level(20), Level(30)}));
+  EXPECT_TRUE(OutputOf(*mixer_).muted);
+}
+
+TEST_F(MorningOutput, AnotherMorningRunsChangeIsReliedOnAndLeftToTheLastRun) {
+  const std::string other = AnotherLiveProcess();
+  ASSERT_TRUE(platform::ProcessStillRuns(other));
+  program_->WriteFile("output-record.txt",
+                      RecordBytes(other, {true, Level(20)}, {false, Level(40)}));
+  Start({false, Level(40)});
+  EXPECT_TRUE(mixer_->writes.empty()) << "the other run's change stands";
+  auto kept = ParseOutputRecord(*platform::ReadWholeFile(folder_ + "output-record.txt"));
+  ASSERT_TRUE(kept);
+  EXPECT_EQ(kept->owners, (std::vector<std::string>{other, platform::ThisProcessIdentity()}));
+  End();
+  EXPECT_EQ(OutputOf(*mixer_), (Output{false, Level(40)})) << "the other song still plays";
+  kept = ParseOutputRecord(*platform::ReadWholeFile(folder_ + "output-record.txt"));
+  ASSERT_TRUE(kept);
+  EXPECT_EQ(kept->owners, std::vector<std::string>{other});
+}
+
+TEST_F(MorningOutput, AChangeWrittenButNotReadBackIsGivenBackAllTheSame) {
+  mixer_->read_fails_after_write = true;
+  Start({true, Level(20)});
+  EXPECT_EQ(OutputOf(*mixer_), (Output{false, Level(40)}));
+  EXPECT_TRUE(RecordKept());
+  End();
+  EXPECT_EQ(OutputOf(*mixer_), (Output{true, Level(20)}));
+  EXPECT_FALSE(RecordKept());
 }
 
 TEST_F(MorningOutput, ADamagedSettingsFileMeansTheDefaultsWithOneWarning) {

@@ -94,12 +94,18 @@ ProgramHarness::ProgramHarness() : saved_(platform::services()) {
 }
 
 ProgramHarness::~ProgramHarness() {
+  Finish();
+  platform::services() = saved_;
+}
+
+void ProgramHarness::Finish() {
+  if (finished_) return;
+  finished_ = true;
   if (application_) application_->DestroyForms();
   Form1 = nullptr;
   application_.reset();
   MainformFinish();
   Settle();
-  platform::services() = saved_;
 }
 
 std::string ProgramHarness::WriteFile(const std::string& name, const std::string& bytes) const {

@@ -55,6 +55,10 @@ class ProgramHarness {
   void Start();
   TForm1& Form() { return *Form1; }
 
+  // The program ends as at exit: the form goes and the unit's finish runs.
+  // The folder and the services stay, for the test to look at what is left.
+  void Finish();
+
   // Lets queued notices and device ends run.
   void Settle();
   // Advances the scripted clock, then lets notices run.
@@ -91,4 +95,5 @@ class ProgramHarness {
   ManualTimers timers_;
   platform::Services saved_;
   std::unique_ptr<platform::TApplication> application_;
+  bool finished_ = false;
 };

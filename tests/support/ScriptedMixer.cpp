@@ -1,6 +1,7 @@
 // The scripted mixer: every answer comes from the shared state the test set up.
 #include "support/ScriptedMixer.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace platform {
@@ -40,7 +41,7 @@ class ScriptedMixer : public Mixer {
 
   std::optional<std::uint32_t> Read(const MixerControl& control) override {
     ScriptedControl* scripted = Find(control);
-    if (!scripted || state_->read_fails) return std::nullopt;
+    if (!scripted || ReadFails()) return std::nullopt;
     return scripted->value;
   }
 
@@ -48,9 +49,36 @@ class ScriptedMixer : public Mixer {
     ScriptedControl* scripted = Find(control);
     if (!scripted || state_->write_fails) return false;
     scripted->value = value;
+    for (std::uint32_t& channel : scripted->channels) channel = value;
     state_->writes.push_back(value);
+    wrote_ = true;
     return true;
   }
+
+  std::optional<std::vector<std::uint32_t>> ReadChannels(const MixerControl& control) override {
+    ScriptedControl* scripted = Find(control);
+    if (!scripted || ReadFails()) return std::nullopt;
+    if (scripted->channels.empty()) return std::vector<std::uint32_t>{scripted->value};
+    return scripted->channels;
+  }
+
+  bool WriteChannels(const MixerControl& control,
+                     const std::vector<std::uint32_t>& levels) override {
+    ScriptedControl* scripted = Find(control);
+    if (!scripted || levels.empty()) return false;
+    if (scripted->channels.empty()) {
+      if (levels.size() != 1) return false;
+      return Write(control, levels.front());
+    }
+    if (state_->write_fails || levels.size() != scripted->channels.size()) return false;
+    scripted->channels = levels;
+    scripted->value = *std::max_element(levels.begin(), levels.end());
+    state_->writes.insert(state_->writes.end(), levels.begin(), levels.end());
+    wrote_ = true;
+    return true;
+  }
+
+  std::string OutputName() const override { return state_->output; }
 
  private:
   ScriptedControl* Find(const MixerControl& control) {
@@ -60,7 +88,12 @@ class ScriptedMixer : public Mixer {
     return found == state_->controls.end() ? nullptr : &found->second;
   }
 
+  bool ReadFails() const {
+    return state_->read_fails || (wrote_ && state_->read_fails_after_write);
+  }
+
   std::shared_ptr<ScriptedMixerState> state_;
+  bool wrote_ = false;
 };
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -16,9 +17,14 @@ namespace platform {
 
 // One control on a scripted line: the top of its scale and its present value
 // (for a mute control, maximum 1 and value 1 = muted, 0 = sound).
+// A volume control may have a level of its own on each channel (`channels`,
+// left empty for one level on all); its value is then the loudest of them.
 struct ScriptedControl {
-  std::uint32_t maximum = 0;
-  std::uint32_t value = 0;
+  ScriptedControl(std::uint32_t maximum_ = 0, std::uint32_t value_ = 0)
+      : maximum(maximum_), value(value_) {}
+  std::uint32_t maximum;
+  std::uint32_t value;
+  std::vector<std::uint32_t> channels;
 };
 
 // What the scripted device has and what happened to it. Shared between the test
@@ -28,6 +34,10 @@ struct ScriptedMixerState {
   bool open_fails = false;   // the factory answers null, as for a missing device
   bool read_fails = false;   // Read answers nothing
   bool write_fails = false;  // Write answers false and changes nothing
+  // Once a mixer has written, its reads fail: a change made but not seen.
+  bool read_fails_after_write = false;
+  // The output the mixer reaches, and the only one it can turn to.
+  std::string output = "scripted-output";
   // The controls the device has; a component without an entry has no such control.
   std::map<std::pair<MixerComponent, MixerControlType>, ScriptedControl> controls;
 

@@ -34,11 +34,12 @@ QProcessEnvironment SoundServer::ClientEnvironment(const std::string& runtime_di
   return environment;
 }
 
-bool SoundServer::Start(SinkAtStart sink) {
+bool SoundServer::Start(SinkAtStart sink, std::optional<int> muted_at) {
   process_.setProcessEnvironment(ClientEnvironment(runtime_dir_));
   process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
   QStringList arguments{Name(kind_), QString::fromStdString(runtime_dir_)};
   if (sink == SinkAtStart::Later) arguments << "--sink-later";
+  if (muted_at) arguments << "--sink-muted-at" << QString::number(*muted_at);
   process_.start(AUBADE_SOURCE_DIR "/scripts/sound-server.sh", arguments);
   return process_.waitForStarted(10000) && AwaitLine("ready");
 }

@@ -34,8 +34,9 @@ class SoundServer {
   SoundServer& operator=(const SoundServer&) = delete;
 
   // Starts the server; true once clients can play into the sink, or, with the
-  // sink made later, once the server answers.
-  bool Start(SinkAtStart sink = SinkAtStart::Made);
+  // sink made later, once the server answers. With `muted_at` the sink comes
+  // muted at that level in percent, as an output left so comes back at log-on.
+  bool Start(SinkAtStart sink = SinkAtStart::Made, std::optional<int> muted_at = std::nullopt);
   // Makes the null sink of a server started without it; true once it is the
   // default output.
   bool MakeSink();

@@ -14,7 +14,10 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <regex>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "support/ProgramFolder.h"
 #include "support/SoundServer.h"
@@ -38,6 +41,17 @@ std::ostream& operator<<(std::ostream& out, const Sink& sink) {
   return out << (sink.muted ? "muted" : "unmuted") << " at " << sink.percent << " %";
 }
 
+// The raw level of each channel of the default sink, as in
+// "Volume: front-left: 13107 /  20% / -41.94 dB,   front-right: 19661 / ...".
+std::vector<long> ChannelLevels(const std::string& pactl_text) {
+  static const std::regex channel(R"(([a-z][a-z0-9-]*): +([0-9]+) +/)");
+  std::vector<long> levels;
+  for (auto it = std::sregex_iterator(pactl_text.begin(), pactl_text.end(), channel);
+       it != std::sregex_iterator(); ++it)
+    levels.push_back(std::stol((*it)[2]));
+  return levels;
+}
+
 class MorningVolume : public ::testing::TestWithParam<SoundServerKind> {
  protected:
   void SetUp() override {
@@ -47,9 +61,13 @@ class MorningVolume : public ::testing::TestWithParam<SoundServerKind> {
       if (QStandardPaths::findExecutable(tool).isEmpty())
         GTEST_SKIP() << tool << " is not installed";
     server_ = std::make_unique<SoundServer>(GetParam(), runtime_.Path().string());
-    ASSERT_TRUE(server_->Start()) << Name(GetParam()) << " did not start";
     environment_ = SoundServer::ClientEnvironment(server_->RuntimeDir());
+    if (ServerFirst()) {
+      ASSERT_TRUE(server_->Start()) << Name(GetParam()) << " did not start";
+    }
   }
+  // Whether the server is up before the test begins; the log-on tests start it themselves.
+  virtual bool ServerFirst() const { return true; }
 
   Sink Read() const {
     Sink sink;
@@ -63,6 +81,9 @@ class MorningVolume : public ::testing::TestWithParam<SoundServerKind> {
   void Set(Sink sink) const {
     server_->Pactl({"set-sink-volume", "@DEFAULT_SINK@", QString::number(sink.percent) + "%"});
     server_->Pactl({"set-sink-mute", "@DEFAULT_SINK@", sink.muted ? "1" : "0"});
+  }
+  std::vector<long> Channels() const {
+    return ChannelLevels(server_->Pactl({"get-sink-volume", "@DEFAULT_SINK@"}));
   }
   bool WaitFor(Sink sink) const {
     return testmedia::RunEventsUntil([&] { return Read() == sink; }, kStepTimeoutMs);
@@ -189,6 +210,94 @@ TEST_P(MorningVolume, TheFadeInRisesFromSilenceAndTheSongPlaysToItsEnd) {
   EXPECT_GT(full, 4000);
   EXPECT_LT(early * 4, full) << "the first half second was not quiet";
 }
+
+TEST_P(MorningVolume, TheBalanceIsKeptWhenRaisedAndGivenBackChannelByChannel) {
+  constexpr int kSongMs = 3000;
+  ProgramFolder folder(AUBADE_BINARY, "aubade-volume", kSongMs);
+  server_->Pactl({"set-sink-volume", "@DEFAULT_SINK@", "20%", "30%"});
+  server_->Pactl({"set-sink-mute", "@DEFAULT_SINK@", "1"});
+  const std::vector<long> evening = Channels();
+  ASSERT_EQ(evening.size(), 2u);
+  ASSERT_LT(evening[0], evening[1]);
+  QProcess program;
+  Launch(program, folder, "/");
+  ASSERT_TRUE(StreamPlays()) << program.readAll().toStdString();
+  ASSERT_TRUE(testmedia::RunEventsUntil([&] { return !Read().muted; }, kStepTimeoutMs));
+  const std::vector<long> heard = Channels();
+  ASSERT_EQ(heard.size(), 2u);
+  EXPECT_NEAR(heard[1], 26214, 1) << "the louder channel at the floor of 40 %";
+  EXPECT_NEAR(static_cast<double>(heard[0]) / heard[1],
+              static_cast<double>(evening[0]) / evening[1], 0.001)
+      << "the balance kept";
+  ASSERT_TRUE(program.waitForFinished(kSongMs + kStepTimeoutMs)) << "the run did not close";
+  EXPECT_EQ(Channels(), evening) << "each channel given back";
+  EXPECT_TRUE(Read().muted);
+}
+
+TEST_P(MorningVolume, TwoMorningRunsSideBySideShareTheChangeAndTheLastGivesItBack) {
+  constexpr int kSongMs = 5000;
+  ProgramFolder folder(AUBADE_BINARY, "aubade-volume", kSongMs);
+  QProcess first;
+  ASSERT_TRUE(MorningRunHeard(first, folder));
+  std::this_thread::sleep_for(std::chrono::milliseconds(2000));
+  QProcess second;  // a run that resumed beside it, or one the watcher started
+  Launch(second, folder, "/");
+  ASSERT_TRUE(first.waitForFinished(kSongMs + kStepTimeoutMs)) << "the first run did not close";
+  ASSERT_EQ(second.state(), QProcess::Running) << second.readAll().toStdString();
+  EXPECT_EQ(Read(), (Sink{false, 40})) << "the second song still plays";
+  ASSERT_TRUE(second.waitForFinished(kSongMs + kStepTimeoutMs)) << "the second run did not close";
+  EXPECT_EQ(Read(), (Sink{true, 20})) << "given back after the last";
+  EXPECT_FALSE(std::filesystem::exists(folder.Path() / "output-record.txt"));
+}
+
+// At a real log-on the sound server, or its output, comes after the program:
+// the output the song plays into is still the one made heard and given back.
+class LogOnVolume : public MorningVolume {
+ protected:
+  bool ServerFirst() const override { return false; }
+  // A morning run heard on the output left muted at 20 %, given back after.
+  void ExpectHeardThenGivenBack(QProcess& program, int song_ms) {
+    ASSERT_TRUE(StreamPlays()) << program.readAll().toStdString();
+    EXPECT_TRUE(WaitFor({false, 40})) << "while the song plays: " << Read();
+    ASSERT_TRUE(program.waitForFinished(song_ms + kStepTimeoutMs))
+        << "the run did not close: " << program.readAll().toStdString();
+    EXPECT_EQ(Read(), (Sink{true, 20})) << "after the run";
+  }
+};
+
+TEST_P(LogOnVolume, TheServerStartedAfterTheProgram) {
+  constexpr int kSongMs = 3000;
+  for (const int delay_ms : {500, 3000}) {
+    SCOPED_TRACE("server started " + std::to_string(delay_ms) + " ms after the program");
+    ProgramFolder folder(AUBADE_BINARY, "aubade-logon-volume", kSongMs);
+    QProcess program;
+    Launch(program, folder, "/");
+    std::this_thread::sleep_for(std::chrono::milliseconds(delay_ms));
+    server_ = std::make_unique<SoundServer>(GetParam(), runtime_.Path().string());
+    ASSERT_TRUE(server_->Start(SinkAtStart::Made, 20)) << Name(GetParam()) << " did not start";
+    ExpectHeardThenGivenBack(program, kSongMs);
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "output-record.txt"));
+    server_.reset();
+  }
+}
+
+TEST_P(LogOnVolume, TheOutputMadeTheDefaultAfterTheServerAnswered) {
+  constexpr int kSongMs = 3000;
+  ProgramFolder folder(AUBADE_BINARY, "aubade-logon-volume", kSongMs);
+  ASSERT_TRUE(server_->Start(SinkAtStart::Later, 20)) << Name(GetParam()) << " did not start";
+  QProcess program;
+  Launch(program, folder, "/");
+  std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+  ASSERT_TRUE(server_->MakeSink());
+  ExpectHeardThenGivenBack(program, kSongMs);
+  EXPECT_FALSE(std::filesystem::exists(folder.Path() / "output-record.txt"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Servers, LogOnVolume,
+                         ::testing::Values(SoundServerKind::PulseAudio, SoundServerKind::PipeWire),
+                         [](const ::testing::TestParamInfo<SoundServerKind>& info) {
+                           return std::string(Name(info.param));
+                         });
 
 INSTANTIATE_TEST_SUITE_P(Servers, MorningVolume,
                          ::testing::Values(SoundServerKind::PulseAudio, SoundServerKind::PipeWire),

@@ -46,4 +46,22 @@ bool WriteLocked(const std::string& path);
 bool ReplaceFileAtomically(const std::string& path, const std::string& bytes,
                            ReplacedMode mode = ReplacedMode::FromUmask);
 
+// Holds a folder for this process alone while it lives (an exclusive advisory
+// lock on the folder itself, waited for), so that processes sharing a file in
+// it take turns reading and rewriting it. No file is made for it; the
+// system lets go when the process ends, however it ends.
+class FolderLock {
+ public:
+  explicit FolderLock(const std::string& folder);
+  ~FolderLock();
+  FolderLock(const FolderLock&) = delete;
+  FolderLock& operator=(const FolderLock&) = delete;
+  // False when the folder could not be opened or locked: the turn is not held.
+  bool Held() const { return held_; }
+
+ private:
+  int fd_ = -1;
+  bool held_ = false;
+};
+
 }  // namespace platform

@@ -5,10 +5,9 @@
 
 #include <alsa/asoundlib.h>
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
-#include <deque>
-#include <future>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -96,6 +95,16 @@ std::optional<snd_mixer_selem_channel_id_t> ReadChannel(snd_mixer_elem_t* elemen
   return std::nullopt;
 }
 
+// Every playback channel the element has, in ALSA's channel order.
+std::vector<snd_mixer_selem_channel_id_t> PlaybackChannels(snd_mixer_elem_t* element) {
+  std::vector<snd_mixer_selem_channel_id_t> channels;
+  for (int channel = 0; channel <= SND_MIXER_SCHN_LAST; ++channel) {
+    const auto id = static_cast<snd_mixer_selem_channel_id_t>(channel);
+    if (snd_mixer_selem_has_playback_channel(element, id)) channels.push_back(id);
+  }
+  return channels;
+}
+
 class AlsaMixer : public Mixer {
  public:
   explicit AlsaMixer(MixerHandle handle) : handle_(std::move(handle)) {}
@@ -113,6 +122,42 @@ class AlsaMixer : public Mixer {
     if (!element) return std::nullopt;
     return IsMute(control) ? ReadMute(element) : ReadVolume(element);
   }
+
+  std::optional<std::vector<std::uint32_t>> ReadChannels(const MixerControl& control) override {
+    snd_mixer_elem_t* element = Refresh() ? ElementOf(control) : nullptr;
+    if (!element || IsMute(control)) return std::nullopt;
+    long min = 0;
+    long max = 0;
+    if (snd_mixer_selem_get_playback_volume_range(element, &min, &max) < 0) return std::nullopt;
+    std::vector<std::uint32_t> levels;
+    for (const auto channel : PlaybackChannels(element)) {
+      long level = 0;
+      if (snd_mixer_selem_get_playback_volume(element, channel, &level) < 0 || level < min)
+        return std::nullopt;
+      levels.push_back(static_cast<std::uint32_t>(level - min));
+    }
+    if (levels.empty()) return std::nullopt;
+    return levels;
+  }
+
+  bool WriteChannels(const MixerControl& control,
+                     const std::vector<std::uint32_t>& levels) override {
+    snd_mixer_elem_t* element = Refresh() ? ElementOf(control) : nullptr;
+    if (!element || IsMute(control)) return false;
+    const auto channels = PlaybackChannels(element);
+    long min = 0;
+    long max = 0;
+    if (channels.size() != levels.size() ||
+        snd_mixer_selem_get_playback_volume_range(element, &min, &max) < 0)
+      return false;
+    for (std::size_t i = 0; i < channels.size(); ++i)
+      if (snd_mixer_selem_set_playback_volume(element, channels[i],
+                                              min + static_cast<long>(levels[i])) < 0)
+        return false;
+    return true;
+  }
+
+  std::string OutputName() const override { return "alsa:default"; }
 
   bool Write(const MixerControl& control, std::uint32_t value) override {
     snd_mixer_elem_t* element = Refresh() ? ElementOf(control) : nullptr;
@@ -183,15 +228,19 @@ class AlsaMixer : public Mixer {
 
   static bool IsMute(const MixerControl& control) { return control.id % 2 == 1; }
 
+  // The loudest channel's level, as the desktop's sound settings show a line.
   static std::optional<std::uint32_t> ReadVolume(snd_mixer_elem_t* element) {
-    const auto channel = ReadChannel(element);
     long min = 0;
     long max = 0;
-    long level = 0;
-    if (!channel || snd_mixer_selem_get_playback_volume_range(element, &min, &max) < 0 ||
-        snd_mixer_selem_get_playback_volume(element, *channel, &level) < 0 || level < min)
-      return std::nullopt;
-    return static_cast<std::uint32_t>(level - min);
+    if (snd_mixer_selem_get_playback_volume_range(element, &min, &max) < 0) return std::nullopt;
+    std::optional<std::uint32_t> loudest;
+    for (const auto channel : PlaybackChannels(element)) {
+      long level = 0;
+      if (snd_mixer_selem_get_playback_volume(element, channel, &level) < 0 || level < min)
+        return std::nullopt;
+      loudest = std::max(loudest.value_or(0), static_cast<std::uint32_t>(level - min));
+    }
+    return loudest;
   }
 
   static std::optional<std::uint32_t> ReadMute(snd_mixer_elem_t* element) {
@@ -208,68 +257,13 @@ class AlsaMixer : public Mixer {
   std::vector<std::string> names_;
 };
 
-// The `default` mixers opened ahead on a thread of its own, each until taken:
-// the start reads the volume with the first; a morning run looks at the
-// output with the second once its song is open.
-constexpr int kEarlyHandles = 2;
-
-struct EarlyMixer {
-  std::mutex mutex;
-  std::deque<std::future<MixerHandle>> handles;  // in the order they are taken
-  std::future<void> opening;                     // the thread that opens them
-};
-
-EarlyMixer& TheEarlyMixer() {
-  static EarlyMixer early;
-  return early;
-}
-
-// The next mixer opened ahead, waited for; null when none was started, all
-// were taken, or its open failed.
-MixerHandle TakeEarlyHandle() {
-  EarlyMixer& early = TheEarlyMixer();
-  std::future<MixerHandle> handle;
-  {
-    const std::lock_guard<std::mutex> lock(early.mutex);
-    if (early.handles.empty()) return nullptr;
-    handle = std::move(early.handles.front());
-    early.handles.pop_front();
-  }
-  return handle.get();
-}
-
 }  // namespace
 
 std::unique_ptr<Mixer> OpenAlsaMixer(int device) {
   if (device != 0) return nullptr;  // only the `default` device is offered
-  MixerHandle handle = TakeEarlyHandle();
-  if (!handle) handle = OpenHandle("default");
+  MixerHandle handle = OpenHandle("default");
   if (!handle) return nullptr;
   return std::make_unique<AlsaMixer>(std::move(handle));
-}
-
-void OpenAlsaMixerEarly() {
-  EarlyMixer& early = TheEarlyMixer();
-  const std::lock_guard<std::mutex> lock(early.mutex);
-  if (early.opening.valid() || !early.handles.empty()) return;
-  auto promises = std::make_shared<std::vector<std::promise<MixerHandle>>>(kEarlyHandles);
-  for (auto& promise : *promises) early.handles.push_back(promise.get_future());
-  early.opening = std::async(std::launch::async, [promises] {
-    for (auto& promise : *promises) promise.set_value(OpenHandle("default"));
-  });
-}
-
-void DropEarlyAlsaMixer() {
-  while (TakeEarlyHandle()) {
-  }
-  EarlyMixer& early = TheEarlyMixer();
-  std::future<void> opening;
-  {
-    const std::lock_guard<std::mutex> lock(early.mutex);
-    early.handles.clear();
-    opening = std::move(early.opening);
-  }
-  if (opening.valid()) opening.wait();
 }
 
 }  // namespace platform

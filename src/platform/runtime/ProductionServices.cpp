@@ -30,8 +30,8 @@
 #include "platform/desktop/WatchQuit.h"
 #include "platform/media/MediaDevice.h"
 #include "platform/media/PlaybinDevice.h"
-#include "platform/mixer/AlsaMixer.h"
 #include "platform/mixer/Mixer.h"
+#include "platform/mixer/PulseMixer.h"
 
 namespace platform {
 
@@ -135,7 +135,7 @@ Services ProductionServices() {
   s.message_box = ShowBox;
   s.open_files = PickFiles;
   s.new_media_device = NewPlaybinDevice;
-  s.open_mixer = OpenAlsaMixer;
+  s.open_mixer = OpenSystemMixer;
   s.autostart_dir = AutostartDir;
   s.system_autostart_dirs = SystemAutostartDirs;
   s.user_data_dir = UserDataFolder;

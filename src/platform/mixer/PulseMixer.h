@@ -1,0 +1,21 @@
+// The sound server's mixer: an output (sink) of PulseAudio, or of PipeWire's
+// PulseAudio service, through the server's own client library. It reaches
+// the output this process's sound really plays into, found when it opens,
+// whatever the server's default was when the program started.
+#pragma once
+
+#include <memory>
+
+#include "platform/mixer/Mixer.h"
+
+namespace platform {
+
+// The mixer of the output this process plays into (its newest stream's
+// sink), else of the server's default output; null when no server answers
+// or it has no output. Never starts a server.
+std::unique_ptr<Mixer> OpenPulseMixer();
+
+// The system mixer: the sound server's when one answers, else the card's.
+std::unique_ptr<Mixer> OpenSystemMixer(int device);
+
+}  // namespace platform

@@ -242,6 +242,7 @@ TEST_P(MorningVolume, TwoMorningRunsSideBySideShareTheChangeAndTheLastGivesItBac
   std::this_thread::sleep_for(std::chrono::milliseconds(2000));
   QProcess second;  // a run that resumed beside it, or one the watcher started
   Launch(second, folder, "/");
+  ASSERT_TRUE(second.waitForStarted(kStepTimeoutMs));
   ASSERT_TRUE(first.waitForFinished(kSongMs + kStepTimeoutMs)) << "the first run did not close";
   ASSERT_EQ(second.state(), QProcess::Running) << second.readAll().toStdString();
   EXPECT_EQ(Read(), (Sink{false, 40})) << "the second song still plays";

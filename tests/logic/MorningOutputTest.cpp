@@ -97,6 +97,8 @@ TEST_F(MorningOutput, IsHeardDuringTheSongAndGivenBackAfterIt) {
       {"muted at 70 %", {true, Level(70)}, "", {false, Level(70)}},
       {"unmuted at 15 %", {false, Level(15)}, "", {false, Level(40)}},
       {"unmuted at 70 %: heard as it is", {false, Level(70)}, "", {false, Level(70)}},
+      {"one level below the floor", {false, Level(40) - 1}, "", {false, Level(40)}},
+      {"exactly at the floor: heard as it is", {false, Level(40)}, "", {false, Level(40)}},
       {"floor of 60 %", {false, Level(50)}, "volume-floor=60\n", {false, Level(60)}},
       {"floor of 0 %, muted", {true, Level(5)}, "volume-floor=0\n", {false, Level(5)}},
       {"heard switched off", {true, Level(20)}, "heard-when-muted=off\n", {true, Level(20)}},

@@ -169,6 +169,13 @@ std::string RecordBytes(const std::string& owner, Output found, Output set) {
   return FormatOutputRecord(record);
 }
 
+// The identity of a process of this boot with the same pid but another start time.
+std::string WithAnotherStartTime(const std::string& identity) {
+  const auto colon = identity.rfind(':');
+  return identity.substr(0, colon + 1) +
+         std::to_string(std::stoull(identity.substr(colon + 1)) + 1);
+}
+
 TEST_F(MorningOutput, ARecordOfARunThatDiedIsAnsweredByTheNextStart) {
   const std::string dead = "another-boot:1:1";
   struct Case {
@@ -194,6 +201,13 @@ TEST_F(MorningOutput, ARecordOfARunThatDiedIsAnsweredByTheNextStart) {
        {false, Level(40)},
        {false, Level(40)},
        true},
+      // Its pid now names another process (this one), started at another moment.
+      {"the pid went to another process: given back",
+       RecordBytes(WithAnotherStartTime(platform::ThisProcessIdentity()), {true, Level(20)},
+                   {false, Level(40)}),
+       {false, Level(40)},
+       {true, Level(20)},
+       false},
       {"a damaged record: dropped, nothing changed",
        "owner=x\nmaximum=banana\n",
        {false, Level(40)},

@@ -100,6 +100,8 @@ TEST_F(MorningOutput, IsHeardDuringTheSongAndGivenBackAfterIt) {
       {"muted at 70 %", {true, Level(70)}, "", {false, Level(70)}},
       {"unmuted at 15 %", {false, Level(15)}, "", {false, Level(40)}},
       {"unmuted at 70 %: heard as it is", {false, Level(70)}, "", {false, Level(70)}},
+      {"one level below the floor", {false, Level(40) - 1}, "", {false, Level(40)}},
+      {"exactly at the floor: heard as it is", {false, Level(40)}, "", {false, Level(40)}},
       {"floor of 60 %", {false, Level(50)}, "volume-floor=60\n", {false, Level(60)}},
       {"floor of 0 %, muted", {true, Level(5)}, "volume-floor=0\n", {false, Level(5)}},
       {"heard switched off", {true, Level(20)}, "heard-when-muted=off\n", {true, Level(20)}},
@@ -187,6 +189,13 @@ std::string AnotherLiveProcess() {
   return boot + ":" + pid + ":" + field;
 }
 
+// The identity of a process of this boot with the same pid but another start time.
+std::string WithAnotherStartTime(const std::string& identity) {
+  const auto colon = identity.rfind(':');
+  return identity.substr(0, colon + 1) +
+         std::to_string(std::stoull(identity.substr(colon + 1)) + 1);
+}
+
 TEST_F(MorningOutput, ARecordOfARunThatDiedIsAnsweredByTheNextStart) {
   const std::string dead = "another-boot:1:1";
   struct Case {
@@ -217,6 +226,13 @@ TEST_F(MorningOutput, ARecordOfARunThatDiedIsAnsweredByTheNextStart) {
        {false, Level(40)},
        {false, Level(40)},
        true},
+      // Its pid now names another process (this one), started at another moment.
+      {"the pid went to another process: given back",
+       RecordBytes(WithAnotherStartTime(platform::ThisProcessIdentity()), {true, Level(20)},
+                   {false, Level(40)}),
+       {false, Level(40)},
+       {true, Level(20)},
+       false},
       {"a damaged record: dropped, nothing changed",
        "owner=x\nmaximum=banana\n",
        {false, Level(40)},

@@ -65,6 +65,10 @@ TEST(FileUri, AnythingButALocalFileIsRefusedWithItsReason) {
       {"file:///tmp/a%2.wav", "not a well-formed"},
       {"file:///tmp/a%zz.wav", "not a well-formed"},
       {"file:///tmp/a%00.wav", "not a well-formed"},
+      // An escaped "/" would make a path that is not the one the text shows
+      // ("a/../b.ogg" is "/music/b.ogg"), so GLib refuses it too.
+      {"file:///music/a%2F..%2Fb.ogg", "not a well-formed"},
+      {"file:///music/a%2f..%2fb.ogg", "not a well-formed"},
   };
   for (const Case& c : cases) {
     const platform::NamedFile file = FileOfUri(c.uri);

@@ -62,8 +62,10 @@ bool IsThisComputer(const std::string& host) {
   return name.empty() || name == "localhost" || name == ThisComputersName();
 }
 
-// The bytes the escapes stand for; false on a "%" without two hex digits or
-// an escaped NUL, which no file name holds.
+// The bytes the escapes stand for; false on a "%" without two hex digits, an
+// escaped NUL, which no file name holds, or an escaped "/": decoded, it would
+// be a step of the path ("a%2F..%2Fb" is "b"), so the URI would name another
+// file than its text shows. GLib's g_filename_from_uri refuses both as well.
 bool Unescape(const std::string& escaped, std::string& bytes) {
   bytes.clear();
   for (std::size_t i = 0; i < escaped.size(); ++i) {
@@ -73,8 +75,10 @@ bool Unescape(const std::string& escaped, std::string& bytes) {
     }
     const int high = i + 2 < escaped.size() ? HexValue(escaped[i + 1]) : -1;
     const int low = i + 2 < escaped.size() ? HexValue(escaped[i + 2]) : -1;
-    if (high < 0 || low < 0 || (high == 0 && low == 0)) return false;
-    bytes += static_cast<char>(high * 16 + low);
+    if (high < 0 || low < 0) return false;
+    const char byte = static_cast<char>(high * 16 + low);
+    if (byte == '\0' || byte == '/') return false;
+    bytes += byte;
     i += 2;
   }
   return true;

@@ -17,7 +17,8 @@ struct NamedFile {
 
 // The local file a file: URI names: no host, "localhost" or this computer's
 // own name; the escapes decoded to the bytes they stand for. Any other
-// scheme, another host, or a malformed URI is refused.
+// scheme, another host, or a malformed URI is refused, as is an escaped "/"
+// or NUL, which GLib refuses too.
 NamedFile FileOfUri(const std::string& uri);
 
 // A start's argument: an absolute path as it is, a URI as FileOfUri reads

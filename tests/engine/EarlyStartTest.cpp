@@ -1,16 +1,40 @@
 // The sound work begun early at start-up hands over what the program later
-// asks for: files open as before, into the sink the look for the output left.
+// asks for: the mixer reads the levels of the moment, and files open as
+// before, into the sink the look for the output left.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstring>
+#include <thread>
 
 #include "platform/media/GstInit.h"
 #include "platform/media/GstSinks.h"
 #include "platform/media/PlaybinDevice.h"
+#include "platform/mixer/PulseMixer.h"
 #include "support/ProgramHarness.h"
+#include "support/SoundServer.h"
 #include "support/TestMedia.h"
 
 namespace {
+
+using platform::MixerComponent;
+using platform::MixerControlType;
+
+// The mixer opened ahead reads what the output shows when it is used, not
+// when it was opened.
+TEST(EarlyStart, EarlyMixerReadsTheLevelsOfTheMoment) {
+  if (!Pactl({"info"})) GTEST_SKIP() << "no sound server (the test command starts one)";
+  platform::OpenSystemMixerEarly();
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));  // opened by now
+  Pactl({"set-sink-volume", "@DEFAULT_SINK@", "16384"});
+  auto early = platform::OpenSystemMixer(0);  // takes the one opened ahead
+  ASSERT_TRUE(early);
+  const auto volume = early->FindControl(MixerComponent::WaveOut, MixerControlType::Volume);
+  ASSERT_TRUE(volume);
+  EXPECT_EQ(early->Read(*volume), 16384u);
+  platform::DropEarlySystemMixer();
+  Pactl({"set-sink-volume", "@DEFAULT_SINK@", "50%"});
+}
 
 TEST(EarlyStart, FilesOpenAsBeforeAfterAnEarlyStart) {
   platform::StartGstEarly();

@@ -126,18 +126,7 @@ class AlsaMixer : public Mixer {
   std::optional<std::vector<std::uint32_t>> ReadChannels(const MixerControl& control) override {
     snd_mixer_elem_t* element = Refresh() ? ElementOf(control) : nullptr;
     if (!element || IsMute(control)) return std::nullopt;
-    long min = 0;
-    long max = 0;
-    if (snd_mixer_selem_get_playback_volume_range(element, &min, &max) < 0) return std::nullopt;
-    std::vector<std::uint32_t> levels;
-    for (const auto channel : PlaybackChannels(element)) {
-      long level = 0;
-      if (snd_mixer_selem_get_playback_volume(element, channel, &level) < 0 || level < min)
-        return std::nullopt;
-      levels.push_back(static_cast<std::uint32_t>(level - min));
-    }
-    if (levels.empty()) return std::nullopt;
-    return levels;
+    return ReadLevels(element);
   }
 
   bool WriteChannels(const MixerControl& control,
@@ -228,19 +217,28 @@ class AlsaMixer : public Mixer {
 
   static bool IsMute(const MixerControl& control) { return control.id % 2 == 1; }
 
-  // The loudest channel's level, as the desktop's sound settings show a line.
-  static std::optional<std::uint32_t> ReadVolume(snd_mixer_elem_t* element) {
+  // Each playback channel's level on the element's scale; nothing when any
+  // read fails or the element has no channel.
+  static std::optional<std::vector<std::uint32_t>> ReadLevels(snd_mixer_elem_t* element) {
     long min = 0;
     long max = 0;
     if (snd_mixer_selem_get_playback_volume_range(element, &min, &max) < 0) return std::nullopt;
-    std::optional<std::uint32_t> loudest;
+    std::vector<std::uint32_t> levels;
     for (const auto channel : PlaybackChannels(element)) {
       long level = 0;
       if (snd_mixer_selem_get_playback_volume(element, channel, &level) < 0 || level < min)
         return std::nullopt;
-      loudest = std::max(loudest.value_or(0), static_cast<std::uint32_t>(level - min));
+      levels.push_back(static_cast<std::uint32_t>(level - min));
     }
-    return loudest;
+    if (levels.empty()) return std::nullopt;
+    return levels;
+  }
+
+  // The loudest channel's level, as the desktop's sound settings show a line.
+  static std::optional<std::uint32_t> ReadVolume(snd_mixer_elem_t* element) {
+    const auto levels = ReadLevels(element);
+    if (!levels) return std::nullopt;
+    return *std::max_element(levels->begin(), levels->end());
   }
 
   static std::optional<std::uint32_t> ReadMute(snd_mixer_elem_t* element) {

@@ -10,7 +10,10 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <future>
+#include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Logging.h"
@@ -249,10 +252,45 @@ std::unique_ptr<Mixer> OpenPulseMixer() {
   return mixer;
 }
 
+namespace {
+
+// The mixer being opened ahead, until the first open takes it.
+struct EarlyMixer {
+  std::mutex mutex;
+  std::future<std::unique_ptr<Mixer>> opening;
+};
+
+EarlyMixer& TheEarlyMixer() {
+  static EarlyMixer early;
+  return early;
+}
+
+std::unique_ptr<Mixer> TakeEarlyMixer() {
+  std::future<std::unique_ptr<Mixer>> opening;
+  {
+    const std::lock_guard<std::mutex> lock(TheEarlyMixer().mutex);
+    opening = std::move(TheEarlyMixer().opening);
+  }
+  return opening.valid() ? opening.get() : nullptr;
+}
+
+}  // namespace
+
 std::unique_ptr<Mixer> OpenSystemMixer(int device) {
   if (device != 0) return nullptr;  // only the first device is offered
+  if (auto early = TakeEarlyMixer()) return early;
   if (auto server = OpenPulseMixer()) return server;
   return OpenAlsaMixer(device);
+}
+
+void OpenSystemMixerEarly() {
+  const std::lock_guard<std::mutex> lock(TheEarlyMixer().mutex);
+  if (!TheEarlyMixer().opening.valid())
+    TheEarlyMixer().opening = std::async(std::launch::async, OpenPulseMixer);
+}
+
+void DropEarlySystemMixer() {
+  TakeEarlyMixer();
 }
 
 }  // namespace platform

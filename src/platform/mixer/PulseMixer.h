@@ -18,4 +18,14 @@ std::unique_ptr<Mixer> OpenPulseMixer();
 // The system mixer: the sound server's when one answers, else the card's.
 std::unique_ptr<Mixer> OpenSystemMixer(int device);
 
+// Starts opening one sound server mixer on a thread of its own, for the
+// start's reading of the volume, which the next OpenSystemMixer takes: the
+// first connection loads the client library's state, some milliseconds of
+// the program's start. It reaches the output that is the default then; the
+// levels are read when it is used. Only the first open takes it, so every
+// later look, a morning run's above all, finds the output afresh.
+void OpenSystemMixerEarly();
+// Closes the mixer OpenSystemMixerEarly opened if nobody took it.
+void DropEarlySystemMixer();
+
 }  // namespace platform

@@ -14,6 +14,7 @@
 
 #include "platform/core/Display.h"
 #include "platform/media/GstInit.h"
+#include "platform/mixer/PulseMixer.h"
 #include "platform/runtime/EndOnSignal.h"
 #include "platform/runtime/ProductionServices.h"
 
@@ -44,13 +45,15 @@ Runtime::Runtime(int& argc, char** argv) {
 
 Runtime::~Runtime() {
   end_on_signal_.reset();
+  DropEarlySystemMixer();
 }
 
-// The form's creation opens today's song, which waits on the sound server
-// and on libraries to load. Begun here, on a thread of its own, that work
-// overlaps Qt's start and the building of the window, and the song starts
-// sooner. Nothing is played early.
+// The unit start-up reads the volume and the form's creation opens today's
+// song; both wait on the sound server and on libraries to load. Begun here,
+// on threads of their own, that work overlaps Qt's start and the building of
+// the window, and the song starts sooner. Nothing is read or played early.
 void Runtime::StartSoundEarly() {
+  OpenSystemMixerEarly();
   StartGstEarly();
 }
 

@@ -118,14 +118,16 @@ class PulseMixer : public Mixer {
       if (Await(pa_context_get_sink_info_by_index(context_.get(), own.sink, TakeSink, &facts)) &&
           facts.found) {
         sink_ = facts.name;
+        qCDebug(MixerLog, "the mixer's output: %s, where this process plays", sink_.c_str());
         return true;
       }
     }
     std::string fallback;
     if (!Await(pa_context_get_server_info(context_.get(), TakeDefaultSinkName, &fallback)) ||
-        fallback.empty())
+        fallback.empty() || !UseOutput(fallback))
       return false;
-    return UseOutput(fallback);
+    qCDebug(MixerLog, "the mixer's output: %s, the server's default", sink_.c_str());
+    return true;
   }
 
   std::optional<MixerControl> FindControl(MixerComponent component,

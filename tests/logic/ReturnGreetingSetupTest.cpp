@@ -1,7 +1,8 @@
 // The Setup page's switch of the greeting on return: it is kept in the
 // settings file, writes the watcher's own log-on entry beside the player's,
 // starts the watcher at once and ends it at once; Cancel Auto turns it off
-// with the player's entry; and a morning run notes the day it greeted.
+// with the player's entry; and a morning run notes the date whose song it
+// played.
 #include <gtest/gtest.h>
 
 #include <QAccessible>
@@ -113,22 +114,46 @@ TEST_F(ReturnGreetingSetup, AutoStartKeepsItAndCancelAutoEndsIt) {
   EXPECT_EQ(program_.boxes[0].text, "Auto run have canceled!");
 }
 
-// A log-on run greets the day, which the watcher then leaves alone; a start
-// by hand is no greeting.
-TEST(MorningGreetingNote, AMorningRunNotesTodayAndAStartByHandDoesNot) {
+// The moment of a local date and time.
+std::time_t At(int year, int month, int day, int hour) {
+  std::tm local{};
+  local.tm_year = year - 1900;
+  local.tm_mon = month - 1;
+  local.tm_mday = day;
+  local.tm_hour = hour;
+  local.tm_isdst = -1;
+  return std::mktime(&local);
+}
+
+// A log-on at 01:00 on Tuesday plays Tuesday's song and notes Tuesday, the
+// date whose song played; the watcher, started at that log-on too, then
+// greets neither a return at 02:00 (the night) nor one at 07:00 (Tuesday's
+// song has played): one song that date. A start by hand is no greeting.
+TEST(MorningGreetingNote, TheDateWhoseSongPlayedIsGreetedOnce) {
   for (const bool morning : {true, false}) {
     SCOPED_TRACE(morning ? "morning run" : "by hand");
     ProgramHarness program;
-    program.AddMedia("default.mp3", 30000);
+    const std::string monday = program.AddMedia("monday.mp3", 30000);
+    const std::string tuesday = program.AddMedia("tuesday.mp3", 30000);
+    program.WriteFile("list.txt", "x\r" + monday + "\r" + tuesday + "\rx\rx\rx\rx\r");
+    program.now = At(2026, 12, 15, 1);  // a Tuesday
     if (morning) program.start_dir = std::string("/");
-    const std::string before = GreetingDayOf(std::time(nullptr));
     program.Start();
-    const std::string after = GreetingDayOf(std::time(nullptr));
-    const std::string noted = ReadGreetingNote(GreetingNotePath(program.Folder() + "data/aubade"));
-    if (morning)
-      EXPECT_TRUE(noted == before || noted == after) << noted;
-    else
-      EXPECT_EQ(noted, "");
+    ASSERT_EQ(program.Form().ListBox1->Count(), 1);
+    EXPECT_EQ(program.Form().ListBox1->Item(0), tuesday);
+
+    const std::string note = GreetingNotePath(program.Folder() + "data/aubade");
+    EXPECT_EQ(ReadGreetingNote(note), morning ? "2026-12-15" : "");
+    if (!morning) continue;
+    std::time_t now = *program.now;
+    ReturnGreeting watcher(note, [&now] { return now; });
+    watcher.Begin();
+    now = At(2026, 12, 15, 2);
+    EXPECT_EQ(watcher.Judge(), ReturnVerdict::Night);
+    now = At(2026, 12, 15, 7);
+    EXPECT_EQ(watcher.Judge(), ReturnVerdict::GreetedAlready);
+    now = At(2026, 12, 16, 7);
+    EXPECT_EQ(watcher.Judge(), ReturnVerdict::Morning);
   }
 }
 

@@ -49,11 +49,11 @@ void TForm1::Button2Click(TObject*) {
 
 // No greeting at all any more: the greeting on return ends too, and its
 // switch shows it.
-void TForm1::Button3Click(TObject* Sender) {
+void TForm1::Button3Click(TObject*) {
   if (!WriteEntry(kPlayerValue, "")) return;
   if (CheckBox3->Checked()) {
     CheckBox3->SetChecked(false);
-    SaveSettings(Sender);
+    SaveSetting(SettingKey::GreetOnReturn);
     SetReturnGreeting(false);
   } else {
     platform::services().stop_return_watch();
@@ -61,7 +61,7 @@ void TForm1::Button3Click(TObject* Sender) {
   platform::ShowMessageBox("Auto run have canceled!", "Setup info");
 }
 
-void TForm1::CheckBox3Click(TObject* Sender) {
+void TForm1::CheckBox3Click(TObject*) {
   const bool on = CheckBox3->Checked();
   if (on && !platform::FileExists(WatcherPath())) {
     CheckBox3->SetChecked(false);
@@ -70,6 +70,6 @@ void TForm1::CheckBox3Click(TObject* Sender) {
         "Setup info");
     return;
   }
-  SaveSettings(Sender);
+  SaveSetting(SettingKey::GreetOnReturn);
   SetReturnGreeting(on);
 }

@@ -185,6 +185,10 @@ class TForm1 : public platform::TForm {
   void Button2Click(TObject* Sender);
   void Button3Click(TObject* Sender);
   void CheckBox3Click(TObject* Sender);
+  // Turns the greeting on return on or off: the watcher's entry, the setting
+  // and the watcher; false, after the error box, when the turn could not be
+  // kept, and the switch shows what holds.
+  bool SetReturnGreeting(bool on);
 
  private:
   void CreateControls();

@@ -70,20 +70,6 @@ const char* SwitchText(bool on) {
 constexpr SettingKey kAllKeys[] = {SettingKey::HeardWhenMuted, SettingKey::VolumeFloor,
                                    SettingKey::FadeIn, SettingKey::GreetOnReturn};
 
-const char* KeyName(SettingKey key) {
-  switch (key) {
-    case SettingKey::HeardWhenMuted:
-      return kHeardKey;
-    case SettingKey::VolumeFloor:
-      return kFloorKey;
-    case SettingKey::FadeIn:
-      return kFadeKey;
-    case SettingKey::GreetOnReturn:
-      return kReturnKey;
-  }
-  return kHeardKey;
-}
-
 std::string ValueText(const UserSettings& settings, SettingKey key) {
   switch (key) {
     case SettingKey::HeardWhenMuted:
@@ -112,6 +98,20 @@ bool SetsKey(const std::string& line, const char* name) {
 }
 
 }  // namespace
+
+const char* KeyName(SettingKey key) {
+  switch (key) {
+    case SettingKey::HeardWhenMuted:
+      return kHeardKey;
+    case SettingKey::VolumeFloor:
+      return kFloorKey;
+    case SettingKey::FadeIn:
+      return kFadeKey;
+    case SettingKey::GreetOnReturn:
+      return kReturnKey;
+  }
+  return kHeardKey;
+}
 
 std::vector<std::string> ContentLines(const std::string& bytes) {
   std::vector<std::string> lines;

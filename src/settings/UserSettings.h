@@ -35,6 +35,8 @@ std::vector<std::string> ContentLines(const std::string& bytes);
 // The settings a file's bytes give; each line that cannot be understood is
 // told in `problems` and leaves its key at the default.
 UserSettings Parse(const std::string& bytes, std::vector<std::string>& problems);
+// The name of a setting's key in the file ("greet-on-return").
+const char* KeyName(SettingKey key);
 // The file's text: every known key, then the lines kept as they were.
 std::string Format(const UserSettings& settings);
 // The file's text `bytes` with the line of `key` set to the value `settings`

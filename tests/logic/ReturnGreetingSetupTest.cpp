@@ -9,6 +9,7 @@
 #include <QAccessibleActionInterface>
 #include <ctime>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -87,6 +88,63 @@ TEST_F(ReturnGreetingSetup, WithoutTheWatcherBesideTheProgramTheSwitchStaysOff) 
   EXPECT_FALSE(fs::exists(program_.Folder() + "autostart/aubade-watch.desktop"));
   ASSERT_EQ(program_.boxes.size(), 1u);
   EXPECT_NE(program_.boxes[0].text.find(Watcher()), std::string::npos) << program_.boxes[0].text;
+}
+
+// The switch, the settings file, the watcher's entry and the running watcher
+// agree after every turn: where the entry or the setting cannot be written,
+// the error box says so (in Auto Start's words), the switch goes back, and
+// the watcher is neither started nor stopped.
+TEST_F(ReturnGreetingSetup, ATurnThatCannotBeKeptChangesNothingAndIsTold) {
+  struct Case {
+    const char* what;
+    bool turning_on;
+    std::function<void(ProgramHarness&)> block;
+    const char* box;
+  };
+  const Case cases[] = {
+      {"on: the autostart folder cannot be made", true,
+       [](ProgramHarness& p) { p.WriteFile("autostart", "not a folder"); },
+       "Failed to set data for 'aubade-watch'"},
+      {"on: the settings file cannot be written", true,
+       [](ProgramHarness& p) { fs::create_directory(p.Folder() + "settings.txt"); },
+       "Failed to set data for 'greet-on-return'"},
+      {"off: the entry cannot be disabled", false,
+       [](ProgramHarness& p) {
+         fs::remove(p.Folder() + "autostart/aubade-watch.desktop");
+         fs::create_directory(p.Folder() + "autostart/aubade-watch.desktop");
+       },
+       "Failed to set data for 'aubade-watch'"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ProgramHarness program;
+    program.WriteFile("aubade-watch", "");
+    program.AddMedia("default.mp3", 30000);
+    program.Start();
+    TCheckBox* turned = program.Form().CheckBox3;
+    if (!c.turning_on) turned->click();
+    const std::vector<std::string> starts_before = program.watch_starts;
+    program.boxes.clear();
+    c.block(program);
+
+    turned->click();
+    EXPECT_EQ(program.boxes.size(), 1u);
+    const Box told = program.boxes.empty() ? Box{} : program.boxes[0];
+    EXPECT_EQ(told.text, c.box);
+    EXPECT_EQ(told.caption, "Aubade");
+    EXPECT_TRUE(told.error_icon);
+    EXPECT_EQ(turned->Checked(), !c.turning_on) << "the switch goes back";
+    EXPECT_EQ(settingsfile::Read(program.Folder() + "settings.txt").greet_on_return, !c.turning_on);
+    const std::string entry = program.Folder() + "autostart/aubade-watch.desktop";
+    if (c.turning_on) {
+      EXPECT_NE(FileBytes(entry), platform::AutostartEntryText(program.Folder() + "aubade-watch",
+                                                               EntryKind::Watcher));
+    } else {
+      EXPECT_TRUE(fs::is_directory(entry)) << "the entry stays as it was";
+    }
+    EXPECT_EQ(program.watch_starts, starts_before);
+    EXPECT_EQ(program.watch_stops, 0);
+  }
 }
 
 // Auto Start renews the watcher's entry where the switch is on; Cancel Auto

@@ -293,8 +293,8 @@ void TForm1::BindEvents() {
   Edit10->OnMouseMove = [this](TObject* s, int x, int y) { Edit10MouseMove(s, x, y); };
   Timer1->OnTimer = [this](TObject* s) { Timer1Timer(s); };
   Timer2->OnTimer = [this](TObject* s) { Timer2Timer(s); };
-  CheckBox1->OnClick = [this](TObject* s) { SaveSettings(s); };
-  SpinEdit1->OnChange = [this](TObject* s) { SaveSettings(s); };
-  CheckBox2->OnClick = [this](TObject* s) { SaveSettings(s); };
+  CheckBox1->OnClick = [this](TObject*) { SaveSetting(SettingKey::HeardWhenMuted); };
+  SpinEdit1->OnChange = [this](TObject*) { SaveSetting(SettingKey::VolumeFloor); };
+  CheckBox2->OnClick = [this](TObject*) { SaveSetting(SettingKey::FadeIn); };
   CheckBox3->OnClick = [this](TObject* s) { CheckBox3Click(s); };
 }

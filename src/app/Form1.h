@@ -167,10 +167,13 @@ class TForm1 : public platform::TForm {
   // The morning song: heard on the output, and faded in when the user asks.
   void ReadyMorningSong();
   void Timer2Timer(TObject* Sender);
-  // The Setup page's switches for the morning run, kept in the settings file,
-  // which is read once, when the form is made.
+  // The Setup page's switches for the morning run, kept in the settings file:
+  // read when the form is made, and each change written as its one key onto
+  // what the file holds then (another window of the program may have changed
+  // it); false, the page showing what the file holds, when it could not be.
   void ShowSettings();
-  void SaveSettings(TObject* Sender);
+  void ShowSettingsOnPage();
+  bool SaveSetting(SettingKey key);
 
   // The volume strip.
   void ShowVolume();
@@ -182,6 +185,10 @@ class TForm1 : public platform::TForm {
   void Button2Click(TObject* Sender);
   void Button3Click(TObject* Sender);
   void CheckBox3Click(TObject* Sender);
+  // Turns the greeting on return on or off: the watcher's entry, the setting
+  // and the watcher; false, after the error box, when the turn could not be
+  // kept, and the switch shows what holds.
+  bool SetReturnGreeting(bool on);
 
  private:
   void CreateControls();
@@ -194,7 +201,8 @@ class TForm1 : public platform::TForm {
   // The player as the desktop's media controls see it; released before the
   // controls it reads.
   std::unique_ptr<platform::PlayerRemote> desktop_remote_;
-  // The settings as the file held them at start, with the page's changes.
+  // The settings as the file held them at start, or after the page's last
+  // change.
   UserSettings settings_;
   // The open the fade-in belongs to: another file opened ends it.
   std::uint64_t fading_open_ = 0;

@@ -7,6 +7,7 @@
 #include "platform/core/Files.h"
 #include "platform/core/LogNote.h"
 #include "platform/core/Services.h"
+#include "platform/core/StartFiles.h"
 #include "volume/VolumeRoutines.h"
 
 std::array<std::string, 7> ModeNames;
@@ -50,7 +51,7 @@ bool HandedToSessionPlayer() {
   std::vector<std::string> uris;
   std::vector<std::string> refusals;
   for (const std::string& argument : StartArguments) {
-    const platform::NamedFile file = platform::FileOfArgument(argument, StartDir);
+    const platform::NamedFile file = platform::FileOfStartArgument(argument, StartDir);
     if (file.refusal.empty()) {
       uris.push_back(platform::FileUriOf(file.path));
     } else {

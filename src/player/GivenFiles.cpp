@@ -1,10 +1,12 @@
 // Files the desktop hands the player: the program's own start arguments,
 // the files a later start hands over, and a drop on the window. Each is
-// taken as files picked with Load are; what names no local file is refused.
+// taken as files picked with Load are, as the file the system opens for its
+// name (links followed); what names no local file is refused.
 #include "app/Form1.h"
 #include "app/Mainform.h"
 #include "platform/controls/Application.h"
 #include "platform/core/LogNote.h"
+#include "platform/core/StartFiles.h"
 
 void TForm1::LoadGivenFiles(const std::vector<platform::NamedFile>& given) {
   std::vector<std::string> files;
@@ -25,14 +27,14 @@ void TForm1::LoadStartFiles() {
   std::vector<platform::NamedFile> given;
   given.reserve(StartArguments.size());
   for (const std::string& argument : StartArguments)
-    given.push_back(platform::FileOfArgument(argument, StartDir));
+    given.push_back(platform::FileOfStartArgument(argument, StartDir));
   LoadGivenFiles(given);
 }
 
 void TForm1::LoadHandedFiles(const std::vector<std::string>& uris) {
   std::vector<platform::NamedFile> given;
   given.reserve(uris.size());
-  for (const std::string& uri : uris) given.push_back(platform::FileOfUri(uri));
+  for (const std::string& uri : uris) given.push_back(platform::FileOfHandedUri(uri));
   LoadGivenFiles(given);
 }
 

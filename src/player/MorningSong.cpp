@@ -1,9 +1,8 @@
 // A morning run's song is made heard on the output before it sounds and, when
-// the user asks for it, fades in; once it plays, the day counts as greeted.
+// the user asks for it, fades in; once it plays, its date counts as greeted.
 #include "player/MorningSong.h"
 
 #include <algorithm>
-#include <ctime>
 
 #include "app/Form1.h"
 #include "app/Mainform.h"
@@ -36,7 +35,7 @@ void TForm1::Timer2Timer(TObject*) {
   if (share >= 1.0) Timer2->SetEnabled(false);
 }
 
-void NoteMorningGreeting() {
+void NoteMorningGreeting(const platform::LocalDate& played) {
   WriteGreetingNote(GreetingNotePath(platform::services().user_data_dir()),
-                    GreetingDayOf(std::time(nullptr)));
+                    DayText(played.year, played.month, played.day));
 }

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "platform/core/Services.h"
+
 constexpr int kFadeStepMs = 50;
 constexpr std::int64_t kFadeInMs = 5000;
 
@@ -12,6 +14,7 @@ constexpr std::int64_t kFadeInMs = 5000;
 // time, so a pause (a call) holds the fade where it is.
 double FadeShare(std::int64_t position_ms);
 
-// Notes today as greeted once a morning run's song plays, so that the
-// watcher does not greet the same morning again when the user comes back.
-void NoteMorningGreeting();
+// Notes the date whose song a morning run plays as greeted, once it plays,
+// so that the watcher does not greet that date again when the user comes
+// back.
+void NoteMorningGreeting(const platform::LocalDate& played);

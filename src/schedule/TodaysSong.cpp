@@ -17,10 +17,12 @@ bool TForm1::EnsureListFile() {
 }
 
 void TForm1::PlayTodaysSong() {
+  // One reading of the date: the song's weekday and the date noted once it
+  // plays are the same day's, whenever midnight comes.
+  const platform::LocalDate today = platform::services().today();
   if (EnsureListFile()) {
     ReadList(Memo1);
-    const int weekday = platform::services().today_weekday();
-    Edit2->SetText(Memo1->Line(weekday - 1));
+    Edit2->SetText(Memo1->Line(today.weekday - 1));
   }
 
   if (!platform::FileExists(Edit2->Text())) {
@@ -40,5 +42,5 @@ void TForm1::PlayTodaysSong() {
   ListBox1->Add(Edit2->Text());
   MediaPlayer1->SetNotify(true);
   // Noted once the song plays, off the road to its first sound.
-  if (InStartupMode()) NoteMorningGreeting();
+  if (InStartupMode()) NoteMorningGreeting(today);
 }

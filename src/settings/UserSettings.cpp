@@ -1,6 +1,7 @@
 // The settings file's format, reading and writing.
 #include "settings/UserSettings.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -66,7 +67,51 @@ const char* SwitchText(bool on) {
   return on ? "on" : "off";
 }
 
+constexpr SettingKey kAllKeys[] = {SettingKey::HeardWhenMuted, SettingKey::VolumeFloor,
+                                   SettingKey::FadeIn, SettingKey::GreetOnReturn};
+
+std::string ValueText(const UserSettings& settings, SettingKey key) {
+  switch (key) {
+    case SettingKey::HeardWhenMuted:
+      return SwitchText(settings.heard_when_muted);
+    case SettingKey::VolumeFloor:
+      return std::to_string(settings.volume_floor_percent);
+    case SettingKey::FadeIn:
+      return SwitchText(settings.fade_in);
+    case SettingKey::GreetOnReturn:
+      return SwitchText(settings.greet_on_return);
+  }
+  return std::string();
+}
+
+// The line "key=value" of one setting.
+std::string KeyLine(const UserSettings& settings, SettingKey key) {
+  return std::string(KeyName(key)) + "=" + ValueText(settings, key);
+}
+
+// True for a line that sets the key named `name`, whatever its value.
+bool SetsKey(const std::string& line, const char* name) {
+  const std::string content = Trimmed(line);
+  const auto equals = content.find('=');
+  return !content.empty() && content[0] != '#' && equals != std::string::npos &&
+         Trimmed(content.substr(0, equals)) == name;
+}
+
 }  // namespace
+
+const char* KeyName(SettingKey key) {
+  switch (key) {
+    case SettingKey::HeardWhenMuted:
+      return kHeardKey;
+    case SettingKey::VolumeFloor:
+      return kFloorKey;
+    case SettingKey::FadeIn:
+      return kFadeKey;
+    case SettingKey::GreetOnReturn:
+      return kReturnKey;
+  }
+  return kHeardKey;
+}
 
 std::vector<std::string> ContentLines(const std::string& bytes) {
   std::vector<std::string> lines;
@@ -90,11 +135,27 @@ UserSettings Parse(const std::string& bytes, std::vector<std::string>& problems)
 
 std::string Format(const UserSettings& settings) {
   std::string text = "# Aubade's settings: what a morning run does, and when one comes.\n";
-  text += std::string(kHeardKey) + "=" + SwitchText(settings.heard_when_muted) + "\n";
-  text += std::string(kFloorKey) + "=" + std::to_string(settings.volume_floor_percent) + "\n";
-  text += std::string(kFadeKey) + "=" + SwitchText(settings.fade_in) + "\n";
-  text += std::string(kReturnKey) + "=" + SwitchText(settings.greet_on_return) + "\n";
+  for (const SettingKey key : kAllKeys) text += KeyLine(settings, key) + "\n";
   for (const std::string& line : settings.other_lines) text += line + "\n";
+  return text;
+}
+
+std::string WithSetting(const std::string& bytes, SettingKey key, const UserSettings& settings) {
+  std::string text;
+  bool set = false;
+  std::size_t start = 0;
+  while (start < bytes.size()) {
+    const std::size_t end = std::min(bytes.find('\n', start), bytes.size());
+    const std::string line = bytes.substr(start, end - start);
+    start = end + 1;
+    if (!SetsKey(line, KeyName(key))) {
+      text += line + "\n";
+    } else if (!set) {
+      text += KeyLine(settings, key) + "\n";
+      set = true;
+    }
+  }
+  if (!set) text += KeyLine(settings, key) + "\n";
   return text;
 }
 
@@ -120,14 +181,28 @@ UserSettings Read(const std::string& path) {
   return settings;
 }
 
-bool Write(const std::string& path, const UserSettings& settings) {
-  if (platform::ReplaceFileAtomically(path, Format(settings))) {
-    platform::LogNote(platform::LogArea::Settings, "wrote " + path);
-    return true;
+std::optional<UserSettings> WriteSetting(const std::string& path, SettingKey key,
+                                         const UserSettings& settings) {
+  // Windows of two processes may change settings at one moment: each reads
+  // and rewrites the file in its turn, so neither change is lost.
+  const platform::FolderLock turn(platform::ExtractFilePath(path));
+  const std::optional<std::string> held =
+      platform::FileExists(path) ? platform::ReadWholeFile(path) : Format(UserSettings());
+  if (!held) {
+    platform::LogWarning(
+        platform::LogArea::Settings,
+        "could not read " + path + ": " + std::strerror(errno) + "; left as it was");
+    return std::nullopt;
   }
-  platform::LogWarning(platform::LogArea::Settings,
-                       "could not write " + path + ": " + std::strerror(errno));
-  return false;
+  const std::string bytes = WithSetting(*held, key, settings);
+  if (!platform::ReplaceFileAtomically(path, bytes)) {
+    platform::LogWarning(platform::LogArea::Settings,
+                         "could not write " + path + ": " + std::strerror(errno));
+    return std::nullopt;
+  }
+  platform::LogNote(platform::LogArea::Settings, "wrote " + KeyLine(settings, key) + " in " + path);
+  std::vector<std::string> problems;  // told when the file was read
+  return Parse(bytes, problems);
 }
 
 }  // namespace settingsfile

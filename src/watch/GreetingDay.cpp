@@ -1,4 +1,4 @@
-// The greeting day's rule, its note, and the watcher's decision.
+// The note of the date greeted, the night's hours, and the watcher's verdict.
 #include "watch/GreetingDay.h"
 
 #include <cerrno>
@@ -22,24 +22,22 @@ bool IsDay(const std::string& text) {
 
 }  // namespace
 
-std::string GreetingDayOf(std::time_t when) {
+std::string DayText(int year, int month, int day) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%04d-%02d-%02d", year, month, day);
+  return text;
+}
+
+std::string DateOf(std::time_t when) {
   std::tm local{};
   localtime_r(&when, &local);
-  if (local.tm_hour < kDayBeginsAtHour) {
-    // The date before, found at noon, which no change of the clocks moves
-    // across midnight.
-    local.tm_mday -= 1;
-    local.tm_hour = 12;
-    local.tm_min = 0;
-    local.tm_sec = 0;
-    local.tm_isdst = -1;
-    const std::time_t noon_before = std::mktime(&local);
-    localtime_r(&noon_before, &local);
-  }
-  char day[64];
-  std::snprintf(day, sizeof day, "%04d-%02d-%02d", local.tm_year + 1900, local.tm_mon + 1,
-                local.tm_mday);
-  return day;
+  return DayText(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
+}
+
+bool InTheNight(std::time_t when) {
+  std::tm local{};
+  localtime_r(&when, &local);
+  return local.tm_hour < kMorningBeginsAtHour;
 }
 
 std::string GreetingNotePath(const std::string& data_folder) {
@@ -69,14 +67,21 @@ ReturnGreeting::ReturnGreeting(std::string note_path, Clock clock)
     : note_path_(std::move(note_path)), clock_(std::move(clock)) {}
 
 void ReturnGreeting::Begin() {
-  const std::string today = Today();
-  if (ReadGreetingNote(note_path_) < today) WriteGreetingNote(note_path_, today);
+  const std::time_t now = clock_();
+  if (!InTheNight(now)) NoteGreeted(DateOf(now));
 }
 
-bool ReturnGreeting::Greets() {
-  const std::string today = Today();
-  if (today <= ReadGreetingNote(note_path_) || today <= greeted_by_watcher_) return false;
+ReturnVerdict ReturnGreeting::Judge() {
+  const std::time_t now = clock_();
+  if (InTheNight(now)) return ReturnVerdict::Night;
+  const std::string today = DateOf(now);
+  if (today <= ReadGreetingNote(note_path_) || today <= greeted_by_watcher_)
+    return ReturnVerdict::GreetedAlready;
   greeted_by_watcher_ = today;
-  WriteGreetingNote(note_path_, today);
-  return true;
+  NoteGreeted(today);
+  return ReturnVerdict::Morning;
+}
+
+void ReturnGreeting::NoteGreeted(const std::string& today) {
+  if (ReadGreetingNote(note_path_) < today) WriteGreetingNote(note_path_, today);
 }

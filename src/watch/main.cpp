@@ -1,8 +1,8 @@
 // The watcher's process entry: it waits for the user's return to the
-// computer and, on the first return of a new day, starts a morning run of the
-// player beside it, from another folder, as the log-on does. It shows no
-// window and plays nothing itself, so it links neither the controls nor the
-// engine.
+// computer and, on the first return of a date not greeted yet (and not in
+// the night), starts a morning run of the player beside it, from another
+// folder, as the log-on does. It shows no window and plays nothing itself,
+// so it links neither the controls nor the engine.
 #include <cerrno>
 #include <cstring>
 #include <ctime>
@@ -39,13 +39,19 @@ int main(int argc, char** argv) {
                           [] { return std::time(nullptr); });
   greeting.Begin();
   return platform::RunReturnWatch(argc, argv, [&](const std::string& news) {
-    if (!greeting.Greets()) {
-      platform::LogNote(platform::LogArea::Watch,
-                        news + ": " + greeting.Today() + " was greeted already");
-      return;
+    switch (greeting.Judge()) {
+      case ReturnVerdict::Night:
+        platform::LogNote(platform::LogArea::Watch, news + ": late at night, no morning");
+        return;
+      case ReturnVerdict::GreetedAlready:
+        platform::LogNote(platform::LogArea::Watch,
+                          news + ": " + greeting.Today() + " was greeted already");
+        return;
+      case ReturnVerdict::Morning:
+        platform::LogNote(platform::LogArea::Watch,
+                          news + ": the first return of " + greeting.Today() + ": a morning run");
+        StartMorningRun(player);
+        return;
     }
-    platform::LogNote(platform::LogArea::Watch,
-                      news + ": the first return of " + greeting.Today() + ": a morning run");
-    StartMorningRun(player);
   });
 }

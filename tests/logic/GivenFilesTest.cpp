@@ -8,6 +8,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMimeData>
+#include <filesystem>
 
 #include "app/Mainform.h"
 #include "platform/core/FileUri.h"
@@ -168,6 +169,34 @@ TEST_F(GivenFilesTest, OnlyAPlayerStartClaimsTheSessionAndOnlyThenHandsOver) {
       ASSERT_NE(Form1, nullptr);
       EXPECT_EQ(program.media->Current()->Path(), today);
     }
+  }
+}
+
+// "l/../x.wav" with "l" a link to "a/b" names a/x.wav, as every program the
+// system opens it for finds it, never ./x.wav, though that is there too:
+// whether this start plays it or hands it to the session's player.
+TEST_F(GivenFilesTest, APathThroughALinkIsTheFileTheSystemOpens) {
+  const std::string folder = std::filesystem::canonical(folder_.Path()).string();
+  const std::string here = folder + "/";
+  std::filesystem::create_directories(here + "a/b");
+  std::filesystem::create_directory_symlink("a/b", here + "l");
+  const std::string named = here + "a/x.wav";
+  const std::string beside = here + "x.wav";
+  for (const bool player_running : {false, true}) {
+    SCOPED_TRACE(player_running ? "handed to the session's player" : "played here");
+    ProgramHarness program;
+    program.AddMedia(named, 3000);
+    program.AddMedia(beside, 4000);
+    program.start_dir = folder;
+    program.arguments = {"l/../x.wav"};
+    program.player_running = player_running;
+    program.Start();
+    ASSERT_EQ(program.claims.size(), 1u);
+    EXPECT_EQ(program.claims[0], std::vector<std::string>{FileUriOf(named)});
+    if (player_running) continue;
+    ASSERT_NE(program.media->Current(), nullptr);
+    EXPECT_EQ(program.media->Current()->Path(), named);
+    EXPECT_EQ(program.media->log, (std::vector<std::string>{"open " + named, "play"}));
   }
 }
 

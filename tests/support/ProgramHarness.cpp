@@ -35,6 +35,17 @@ void AnswerBoxWithEnter() {
   poll->start();
 }
 
+// Noon on the day of `weekday` (1 = Sunday) in the week of Sunday 2026-12-13.
+std::time_t NoonOfWeekday(int weekday) {
+  std::tm local{};
+  local.tm_year = 2026 - 1900;
+  local.tm_mon = 11;
+  local.tm_mday = 12 + weekday;
+  local.tm_hour = 12;
+  local.tm_isdst = -1;
+  return std::mktime(&local);
+}
+
 // The unit's variables as a fresh process has them.
 void ResetUnitState() {
   FileCount = 1;
@@ -52,7 +63,7 @@ ProgramHarness::ProgramHarness() : saved_(platform::services()) {
   auto& s = platform::services();
   s.program_path = [this] { return folder_ + "aubade"; };
   s.current_dir = [this] { return start_dir ? *start_dir : folder_.substr(0, folder_.size() - 1); };
-  s.today_weekday = [this] { return weekday; };
+  s.today = [this] { return platform::LocalDateOf(now ? *now : NoonOfWeekday(weekday)); };
   s.message_box = [this](const platform::MessageBoxRequest& request) {
     Box box{request.text, request.caption, request.icon == platform::BoxIcon::Error};
     boxes.push_back(box);

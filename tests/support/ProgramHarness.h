@@ -3,6 +3,7 @@
 // scripted media devices and a scripted mixer.
 #pragma once
 
+#include <ctime>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -38,7 +39,10 @@ class ProgramHarness {
   std::string AddMedia(const std::string& name, std::int64_t length_ms);
 
   // Set before Start.
-  int weekday = 2;                       // 1 = Sunday
+  // Today: noon on the day of this weekday (1 = Sunday) in the week of
+  // Sunday 2026-12-13, unless the wall clock's moment `now` is set.
+  int weekday = 2;
+  std::optional<std::time_t> now;
   std::optional<std::string> start_dir;  // current directory; default: the program folder
   std::function<void(const Box&)> on_box;
   // Shows every box as the program does, modal over the form, and answers it

@@ -18,12 +18,17 @@ bool StartProgram(QProcess& process, const std::string& program, const std::stri
 }
 
 std::string AwaitProgramWindow(QProcess& program) {
+  return AwaitWindowTitled(program, "Form1");
+}
+
+std::string AwaitWindowTitled(QProcess& program, const std::string& title) {
   using Clock = std::chrono::steady_clock;
   const auto deadline = Clock::now() + std::chrono::seconds(15);
   // Every condition at once: without --all, xdotool takes a window that
   // meets any one of them, another program's among them.
   const std::string search = "xdotool search --all --onlyvisible --pid " +
-                             std::to_string(program.processId()) + " --name '^Form1$' 2>/dev/null";
+                             std::to_string(program.processId()) + " --name '^" + title +
+                             "$' 2>/dev/null";
   while (Clock::now() < deadline && program.state() == QProcess::Running) {
     const std::string id = ShellOutput(search);
     if (!id.empty()) return id.substr(0, id.find('\n'));

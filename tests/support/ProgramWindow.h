@@ -14,6 +14,9 @@ bool StartProgram(QProcess& process, const std::string& program, const std::stri
 // The id of the program's visible window, waited for up to 15 s; empty when
 // none appeared or the program ended first.
 std::string AwaitProgramWindow(QProcess& program);
+// The same for a visible window of the program with the title `title` (a
+// box's caption, say).
+std::string AwaitWindowTitled(QProcess& program, const std::string& title);
 
 // Clicks the window at (x, y) of its own surface, as a user's mouse does.
 void ClickInWindow(const std::string& window_id, int x, int y);

@@ -18,10 +18,19 @@ constexpr char kStandInPlayer[] =
     "#!/bin/sh\n"
     "printf '%s %s\\n' \"$PWD\" \"$(cut -d' ' -f6 /proc/$$/stat)\" >> \"$AUBADE_MARKER\"\n";
 
+// The hours from UTC to a zone in which it is now between 11:00 and 12:59.
+int NoonZoneOffsetHours() {
+  const std::time_t now = std::time(nullptr);
+  std::tm utc{};
+  gmtime_r(&now, &utc);
+  return 12 - utc.tm_hour;
+}
+
 }  // namespace
 
 ReturnWorld::ReturnWorld(const std::string& watcher_program, const std::string& built_player,
-                         System system, int song_ms) {
+                         System system, int song_ms)
+    : zone_offset_hours_(NoonZoneOffsetHours()) {
   if (!built_player.empty()) {
     built_ = std::make_unique<ProgramFolder>(built_player, "aubade-return-program", song_ms);
     folder_ = built_->Path();
@@ -57,6 +66,8 @@ QProcessEnvironment ReturnWorld::Environment(QProcessEnvironment base) const {
               system_ ? system_->Address()
                       : "unix:path=" + QString::fromStdString((root_.Path() / "no-bus").string()));
   base.insert("XDG_SESSION_ID", LogindStandIn::kSessionId);
+  // POSIX counts a zone's offset the other way: "AUB-5" is five hours ahead.
+  base.insert("TZ", QString::fromStdString("AUB" + std::to_string(-zone_offset_hours_)));
   base.insert("XDG_DATA_HOME", QString::fromStdString((root_.Path() / "data").string()));
   base.insert("XDG_CONFIG_HOME", QString::fromStdString(ConfigHome().string()));
   base.insert("AUBADE_MARKER", QString::fromStdString((root_.Path() / "starts").string()));
@@ -69,8 +80,19 @@ std::string ReturnWorld::Note() const {
   return GreetingNotePath((root_.Path() / "data/aubade").string());
 }
 
+std::string ReturnWorld::DateInZone(std::time_t when) const {
+  const std::time_t shifted = when + std::time_t{zone_offset_hours_} * 60 * 60;
+  std::tm zone{};
+  gmtime_r(&shifted, &zone);
+  return DayText(zone.tm_year + 1900, zone.tm_mon + 1, zone.tm_mday);
+}
+
+std::string ReturnWorld::Today() const {
+  return DateInZone(std::time(nullptr));
+}
+
 void ReturnWorld::NoteYesterday() const {
-  WriteGreetingNote(Note(), GreetingDayOf(std::time(nullptr) - 24 * 60 * 60));
+  WriteGreetingNote(Note(), DateInZone(std::time(nullptr) - 24 * 60 * 60));
 }
 
 std::vector<std::string> ReturnWorld::Runs() const {

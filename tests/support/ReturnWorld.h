@@ -2,11 +2,14 @@
 // beside it, the player (the built one, or a stand-in that notes each start),
 // the user's data and config homes, a session and a system bus of the test's
 // own with logind and both screensavers standing in, and the watcher run as
-// a process whose log the test reads.
+// a process whose log the test reads. The watcher and the player run in a
+// time zone of the world's own where it is now about noon: the watcher greets
+// no return in the night, and the tests must not hang on the hour they run at.
 #pragma once
 
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -41,7 +44,9 @@ class ReturnWorld {
   std::filesystem::path Player() const { return folder_ / "aubade"; }
   std::filesystem::path ConfigHome() const { return root_.Path() / "config"; }
   std::string Note() const;
-  // Makes today a new day: the note says the last greeting was yesterday.
+  // Today's date in the world's time zone, as the watcher and the player see it.
+  std::string Today() const;
+  // Makes today a new date: the note says the last greeting was yesterday.
   void NoteYesterday() const;
   // The stand-in player's starts so far, one line each: its working folder
   // and its session id.
@@ -58,7 +63,11 @@ class ReturnWorld {
   BusPeer& SystemPeer() { return *system_peer_; }
 
  private:
+  // The date, as the note writes it, of a moment in the world's time zone.
+  std::string DateInZone(std::time_t when) const;
+
   TestFolder root_{"aubade-return"};
+  int zone_offset_hours_ = 0;  // the world's time zone, ahead of UTC
   std::unique_ptr<ProgramFolder> built_;
   std::filesystem::path folder_;
   std::unique_ptr<SessionBus> session_ = std::make_unique<SessionBus>();

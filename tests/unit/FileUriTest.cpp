@@ -1,19 +1,23 @@
 // file: URIs read and written byte for byte, as GLib's g_filename_to_uri and
-// g_filename_from_uri have them; a start's arguments as paths or URIs; a
-// dropped text/uri-list.
+// g_filename_from_uri have them; a start's arguments as paths or URIs, and
+// as the files the system opens for them; a dropped text/uri-list.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <array>
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/core/FileUri.h"
+#include "platform/core/StartFiles.h"
 #include "support/TestFolder.h"
 
 namespace {
 
+namespace fs = std::filesystem;
 using platform::FileOfArgument;
 using platform::FileOfUri;
 using platform::FileUriOf;
@@ -175,6 +179,41 @@ TEST(FileUri, ReadsWhatClientsSendAndRefusesWhatIsNoLocalFile) {
       {"", std::nullopt},
   };
   for (const Case& c : cases) EXPECT_EQ(FileOfUri(c.uri).path, c.path.value_or("")) << c.uri;
+}
+
+// A start's file is the one the system opens for its name: with "l" a link
+// to "a/b", "l/../x.wav" is a/x.wav, though ./x.wav is there too; paths and
+// file: URIs alike, links followed, and a ".." never taken away as text.
+TEST(StartFiles, AnArgumentIsTheFileTheSystemOpensForIt) {
+  TestFolder folder("aubade-start");
+  const std::string here = fs::canonical(folder.Path()).string() + "/";
+  fs::create_directories(here + "a/b");
+  fs::create_directory_symlink("a/b", here + "l");
+  for (const char* file : {"a/x.wav", "x.wav"}) std::ofstream(here + file) << file;
+  fs::create_symlink("a/x.wav", here + "song-link.wav");
+  struct Case {
+    std::string argument;
+    std::string path;  // empty: refused
+  };
+  const std::vector<Case> cases = {
+      {"l/../x.wav", here + "a/x.wav"},
+      {"./l/../x.wav", here + "a/x.wav"},
+      {"l/../../x.wav", here + "x.wav"},
+      {here + "l/../x.wav", here + "a/x.wav"},
+      {FileUriOf(here + "l/../x.wav"), here + "a/x.wav"},
+      {"song-link.wav", here + "a/x.wav"},
+      {"l/../gone.wav", here + "a/gone.wav"},         // not there: its folder resolved
+      {"l/../gone/x.wav", here + "l/../gone/x.wav"},  // nor its folder: as given
+      {"https://example.com/a.mp3", ""},
+      {"", ""},
+  };
+  for (const Case& c : cases) {
+    const platform::NamedFile file = platform::FileOfStartArgument(c.argument, here);
+    EXPECT_EQ(file.path, c.path) << c.argument;
+    EXPECT_EQ(file.refusal.empty(), !c.path.empty()) << c.argument << ": " << file.refusal;
+  }
+  EXPECT_EQ(platform::FileOfHandedUri(FileUriOf(here + "l/../x.wav")).path, here + "a/x.wav");
+  EXPECT_FALSE(platform::FileOfHandedUri("ftp://example.com/x.wav").refusal.empty());
 }
 
 }  // namespace

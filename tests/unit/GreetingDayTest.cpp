@@ -1,5 +1,5 @@
-// The greeting day, which changes at 04:00 local time, its note, and the
-// watcher's rule for a return to the computer, on a clock the test sets.
+// The note of the date greeted, the night's hours, and the watcher's rule for
+// a return to the computer, on a clock the test sets.
 #include <gtest/gtest.h>
 
 #include <ctime>
@@ -28,18 +28,27 @@ std::time_t At(int year, int month, int day, int hour, int minute = 0) {
   return std::mktime(&local);
 }
 
-TEST(GreetingDay, ChangesAtFourInTheMorning) {
+// The date is the calendar's, midnight to midnight; the night, when no
+// return is a morning, runs from midnight to 04:00.
+TEST(GreetingDay, TheDateChangesAtMidnightAndTheNightEndsAtFour) {
   struct Case {
     std::time_t when;
-    const char* day;
+    const char* date;
+    bool night;
   };
   const Case cases[] = {
-      {At(2026, 12, 17, 8), "2026-12-17"},     {At(2026, 12, 17, 23), "2026-12-17"},
-      {At(2026, 12, 18, 0, 30), "2026-12-17"}, {At(2026, 12, 18, 3, 59), "2026-12-17"},
-      {At(2026, 12, 18, 4, 0), "2026-12-18"},  {At(2027, 1, 1, 2), "2026-12-31"},
-      {At(2028, 3, 1, 1), "2028-02-29"},       {At(2027, 3, 1, 1), "2027-02-28"},
+      {At(2026, 12, 17, 23, 59), "2026-12-17", false},
+      {At(2026, 12, 18, 0, 0), "2026-12-18", true},
+      {At(2026, 12, 18, 3, 59), "2026-12-18", true},
+      {At(2026, 12, 18, 4, 0), "2026-12-18", false},
+      {At(2027, 1, 1, 2), "2027-01-01", true},
+      {At(2028, 2, 29, 9), "2028-02-29", false},
   };
-  for (const Case& c : cases) EXPECT_EQ(GreetingDayOf(c.when), c.day) << c.day;
+  for (const Case& c : cases) {
+    EXPECT_EQ(DateOf(c.when), c.date) << c.date;
+    EXPECT_EQ(InTheNight(c.when), c.night) << c.date;
+  }
+  EXPECT_EQ(DayText(2027, 3, 1), "2027-03-01");
 }
 
 TEST(GreetingNote, HoldsOneDayAndReadsNothingElse) {
@@ -59,9 +68,9 @@ TEST(GreetingNote, HoldsOneDayAndReadsNothingElse) {
 // the test's own.
 class ReturnGreetingRule : public ::testing::Test {
  protected:
-  bool ReturnAt(std::time_t when) {
+  ReturnVerdict ReturnAt(std::time_t when) {
     now_ = when;
-    return watcher_.Greets();
+    return watcher_.Judge();
   }
   void BeginAt(std::time_t when) {
     now_ = when;
@@ -74,44 +83,65 @@ class ReturnGreetingRule : public ::testing::Test {
   ReturnGreeting watcher_{note_, [this] { return now_; }};
 };
 
-// A late evening unlock is no morning; the next morning's first return is,
-// and only that one.
+constexpr ReturnVerdict kMorning = ReturnVerdict::Morning;
+constexpr ReturnVerdict kGreeted = ReturnVerdict::GreetedAlready;
+constexpr ReturnVerdict kNight = ReturnVerdict::Night;
+
+// A late evening unlock is no morning, nor one in the night; the next
+// morning's first return is, and only that one.
 TEST_F(ReturnGreetingRule, UnlockAtElevenThenAtSixGreetsOnceAtSix) {
   BeginAt(At(2026, 12, 17, 8));
-  EXPECT_FALSE(ReturnAt(At(2026, 12, 17, 23)));
-  EXPECT_FALSE(ReturnAt(At(2026, 12, 18, 1)));
-  EXPECT_TRUE(ReturnAt(At(2026, 12, 18, 6)));
+  EXPECT_EQ(ReturnAt(At(2026, 12, 17, 23)), kGreeted);
+  EXPECT_EQ(ReturnAt(At(2026, 12, 18, 1)), kNight);
+  EXPECT_EQ(ReturnAt(At(2026, 12, 18, 6)), kMorning);
   EXPECT_EQ(ReadGreetingNote(note_), "2026-12-18");
-  EXPECT_FALSE(ReturnAt(At(2026, 12, 18, 6, 1)));
-  EXPECT_FALSE(ReturnAt(At(2026, 12, 18, 23)));
-  EXPECT_TRUE(ReturnAt(At(2026, 12, 19, 7)));
+  EXPECT_EQ(ReturnAt(At(2026, 12, 18, 6, 1)), kGreeted);
+  EXPECT_EQ(ReturnAt(At(2026, 12, 18, 23)), kGreeted);
+  EXPECT_EQ(ReturnAt(At(2026, 12, 19, 7)), kMorning);
+}
+
+// A return in the night is never a morning, even on a date nobody greeted:
+// its song waits for the first return after 04:00.
+TEST_F(ReturnGreetingRule, AReturnInTheNightWaitsForTheMorning) {
+  BeginAt(At(2026, 12, 16, 22));
+  EXPECT_EQ(ReturnAt(At(2026, 12, 18, 0, 0)), kNight);
+  EXPECT_EQ(ReturnAt(At(2026, 12, 18, 2)), kNight);
+  EXPECT_EQ(ReturnAt(At(2026, 12, 18, 3, 59)), kNight);
+  EXPECT_EQ(ReadGreetingNote(note_), "2026-12-16");
+  EXPECT_EQ(ReturnAt(At(2026, 12, 18, 4)), kMorning);
 }
 
 // The watcher that began yesterday evening, and a morning run at log-on that
-// noted today: a return later that morning is not greeted again.
+// noted the date whose song it played: a return later that morning is not
+// greeted again.
 TEST_F(ReturnGreetingRule, AMorningRunThatPlayedCountsAsTodaysGreeting) {
   BeginAt(At(2026, 12, 17, 21));
-  now_ = At(2026, 12, 18, 7);
-  ASSERT_TRUE(WriteGreetingNote(note_, GreetingDayOf(now_)));  // as the morning run notes it
-  EXPECT_FALSE(ReturnAt(At(2026, 12, 18, 8)));
+  ASSERT_TRUE(WriteGreetingNote(note_, "2026-12-18"));  // as the morning run notes it
+  EXPECT_EQ(ReturnAt(At(2026, 12, 18, 8)), kGreeted);
 }
 
-// The watcher's own start is its day's greeting, whatever the note held.
-TEST_F(ReturnGreetingRule, TheStartingDayIsNeverGreetedOnReturn) {
+// The watcher's own start is its date's greeting, whatever the note held;
+// one started in the night leaves the coming morning to its first return.
+TEST_F(ReturnGreetingRule, TheStartingDateIsNeverGreetedOnReturn) {
   ASSERT_TRUE(WriteGreetingNote(note_, "2026-12-01"));
   BeginAt(At(2026, 12, 17, 22));
   EXPECT_EQ(ReadGreetingNote(note_), "2026-12-17");
-  EXPECT_FALSE(ReturnAt(At(2026, 12, 17, 23)));
-  // A note of a day that has not come yet (the clock was set back) is left.
+  EXPECT_EQ(ReturnAt(At(2026, 12, 17, 23)), kGreeted);
+
+  BeginAt(At(2026, 12, 18, 1));
+  EXPECT_EQ(ReadGreetingNote(note_), "2026-12-17");
+  EXPECT_EQ(ReturnAt(At(2026, 12, 18, 7)), kMorning);
+
+  // A note of a date that has not come yet (the clock was set back) is left.
   ASSERT_TRUE(WriteGreetingNote(note_, "2026-12-20"));
   BeginAt(At(2026, 12, 18, 9));
   EXPECT_EQ(ReadGreetingNote(note_), "2026-12-20");
-  EXPECT_FALSE(ReturnAt(At(2026, 12, 19, 9)));
+  EXPECT_EQ(ReturnAt(At(2026, 12, 19, 9)), kGreeted);
 }
 
-// Where the note cannot be written, the watcher still greets a day once, and
-// says why the note was not kept.
-TEST_F(ReturnGreetingRule, ANoteThatCannotBeWrittenStillGreetsADayOnce) {
+// Where the note cannot be written, the watcher still greets a date once,
+// and says why the note was not kept.
+TEST_F(ReturnGreetingRule, ANoteThatCannotBeWrittenStillGreetsADateOnce) {
   TestFolder blocked("aubade-blocked");
   std::ofstream(blocked.Path() / "file") << "a file where the folder belongs";
   LogCapture log;
@@ -120,8 +150,8 @@ TEST_F(ReturnGreetingRule, ANoteThatCannotBeWrittenStillGreetsADayOnce) {
   now_ = At(2026, 12, 17, 8);
   watcher.Begin();
   now_ = At(2026, 12, 18, 8);
-  EXPECT_TRUE(watcher.Greets());
-  EXPECT_FALSE(watcher.Greets());
+  EXPECT_EQ(watcher.Judge(), kMorning);
+  EXPECT_EQ(watcher.Judge(), kGreeted);
   EXPECT_FALSE(log.Warnings("aubade.watch").empty());
 }
 

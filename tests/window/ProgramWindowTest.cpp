@@ -1,6 +1,7 @@
 // The built program on a real display: its window's size and shape, the
 // morning run that closes itself after today's song, the ordinary run that
-// stays open, and a clear refusal when there is no display at all.
+// stays open, the end the session's signals ask while a box of its start
+// waits, and a clear refusal when there is no display at all.
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
@@ -9,6 +10,7 @@
 #include <QScreen>
 #include <QWidget>
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -167,6 +169,38 @@ TEST_F(ProgramWindowTest, DamagedSongAtLogOnIsToldOnStandardError) {
     if (line == naming_the_file.front()) continue;
     EXPECT_EQ(line.rfind("aubade.media: engine error from ", 0), 0u) << Joined(lines);
     EXPECT_NE(line.find(reason + "; debug text: "), std::string::npos) << line;
+  }
+}
+
+// The session's signals end the program whatever loop it is in: here a box
+// its start opened before the message loop runs (today's song is lost; a
+// start argument is refused). It ends soon, as any end does, with 0.
+TEST_F(ProgramWindowTest, EndsWhenToldWhileAStartBoxIsOpen) {
+  struct Case {
+    const char* box;
+    bool song_lost;
+    QStringList arguments;
+  };
+  const Case boxes[] = {{"the lost song's", true, {}},
+                        {"a refused file's", false, {"https://example.com/song.mp3"}}};
+  for (const Case& c : boxes) {
+    for (const int signal : {SIGTERM, SIGHUP, SIGINT}) {
+      SCOPED_TRACE(std::string(c.box) + " box, signal " + std::to_string(signal));
+      ProgramFolder folder(AUBADE_BINARY, "aubade-window", 1000);
+      if (c.song_lost) fs::remove(folder.Song());
+      QProcess program;
+      const std::string cwd = c.song_lost ? "/" : folder.Path().string();
+      ASSERT_TRUE(
+          StartProgram(program, folder.Program().string(), cwd, bus_.Environment(), c.arguments));
+      ASSERT_FALSE(AwaitWindowTitled(program, "Message").empty()) << "no box appeared";
+      ::kill(static_cast<pid_t>(program.processId()), signal);
+      const bool ended = program.waitForFinished(10000);
+      if (!ended) program.kill();
+      program.waitForFinished();
+      ASSERT_TRUE(ended) << "still running";
+      EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+      EXPECT_EQ(program.exitCode(), 0);
+    }
   }
 }
 

@@ -82,7 +82,7 @@ TEST(ReturnGreeting, AResumeOnANewDayIsGreetedAsALogOnIsAndASecondIsNot) {
       << "the morning run did not close itself: " << watcher.Log();
   const SoundSpan sound = MeasureSound(recording.Stop());
   EXPECT_GE(sound.sounding_ms, kSongMs - 300) << "heard " << sound.sounding_ms << " ms";
-  const std::string today = GreetingDayOf(std::time(nullptr));
+  const std::string today = world.Today();
   EXPECT_EQ(ReadGreetingNote(world.Note()), today);
 
   world.Logind()->PrepareForSleep(false);

@@ -1,7 +1,7 @@
 // The watcher as a process, on a session and a system bus of the test's own
 // where stand-ins send logind's and the screensavers' real signals: each
-// kind of return on a new day starts one morning run of the player beside
-// it, detached and from the root folder, and a second return that day none;
+// kind of return on a new date starts one morning run of the player beside
+// it, detached and from the root folder, and a second return that date none;
 // only the names' owners are heard; what it cannot hear it says once and
 // goes on; one watcher a session; it ends with its session; and it waits
 // without waking up.
@@ -43,7 +43,7 @@ class ReturnWatch : public ::testing::Test {
     watcher_ = std::make_unique<WatcherProcess>(world_->Watcher(), world_->Environment());
     ASSERT_TRUE(watcher_->AwaitLog("aubade.watch: watching")) << watcher_->Log();
   }
-  std::string Today() const { return GreetingDayOf(std::time(nullptr)); }
+  std::string Today() const { return world_->Today(); }
   bool AwaitRuns(std::size_t count) {
     return testmedia::RunEventsUntil([&] { return world_->Runs().size() >= count; }, 15000);
   }

@@ -288,7 +288,7 @@ void TRegistry::WriteString(const std::string& name, const std::string& data) {
     failure = "the program's entry under the other name could not go";
   if (failure) {
     qCWarning(AutostartLog, "could not write the log-on entry %s: %s", entry.c_str(), failure);
-    throw ERegistryException(Format("Failed to set data for '%s'", name));
+    throw ERegistryException(Format(kSetDataFailure, name));
   }
   qCDebug(AutostartLog, "wrote the log-on entry %s %s %s", entry.c_str(),
           started->empty() ? "disabled" : "starting", started->c_str());

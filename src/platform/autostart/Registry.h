@@ -15,6 +15,9 @@ inline constexpr char kRunKey[] = "Software\\Microsoft\\Windows\\CurrentVersion\
 // entry of the player's.
 inline constexpr char kWatcherValue[] = "aubade-watch";
 
+// The error text of a value that could not be written, its name filling %s.
+inline constexpr char kSetDataFailure[] = "Failed to set data for '%s'";
+
 // The program's two kinds of log-on entry: the player's morning run, and the
 // watcher that waits for the user's return.
 enum class EntryKind { Player, Watcher };
@@ -41,8 +44,8 @@ class TRegistry {
   // hide): then a player's entry is "aubade.desktop", and the watcher's is
   // not written. An entry the program wrote before under the name not chosen
   // goes, so one entry of the player's is left. Another program's entry is
-  // never changed or hidden. Throws
-  // ERegistryException("Failed to set data for '<name>'") when it cannot be written.
+  // never changed or hidden. Throws ERegistryException(kSetDataFailure, for
+  // `name`) when it cannot be written.
   void WriteString(const std::string& name, const std::string& data);
   void CloseKey();
 

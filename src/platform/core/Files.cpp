@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <random>
@@ -271,6 +272,29 @@ std::string GetCurrentDir() {
 bool FileExists(const std::string& path) {
   struct stat info {};
   return !path.empty() && ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+namespace {
+
+// The real path of what `path` names, or nothing where it is not there.
+std::optional<std::string> RealPath(const std::string& path) {
+  const std::unique_ptr<char, decltype(&std::free)> real(::realpath(path.c_str(), nullptr),
+                                                         &std::free);
+  if (!real) return std::nullopt;
+  return std::string(real.get());
+}
+
+}  // namespace
+
+std::string ResolvedPath(const std::string& path) {
+  if (const auto real = RealPath(path)) return *real;
+  const auto slash = path.find_last_of('/');
+  if (slash == std::string::npos) return path;
+  const std::string name = path.substr(slash + 1);
+  if (name.empty() || name == "." || name == "..") return path;
+  const auto folder = RealPath(slash == 0 ? std::string("/") : path.substr(0, slash));
+  if (!folder) return path;
+  return (*folder == "/" ? std::string() : *folder) + "/" + name;
 }
 
 namespace {

@@ -13,6 +13,12 @@ std::string GetCurrentDir();
 // True for an existing regular file (symlinks followed). Directories, devices,
 // sockets and FIFOs count as missing; an empty path never exists.
 bool FileExists(const std::string& path);
+// The path the system opens for the absolute `path`: its links followed and
+// its "." and ".." steps taken where they lead, which past a link is not
+// where the text points (realpath). For a name that is not there, its
+// folder's real path and the name; where the folder is not there either, the
+// path as it is. A ".." step is never taken away as text.
+std::string ResolvedPath(const std::string& path);
 
 // Makes the folder and those of its parents that are missing, each new one
 // for its owner alone (mode 0700, less the umask), as the XDG base directory

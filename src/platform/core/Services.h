@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <ctime>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -52,10 +53,23 @@ struct SessionPlayerCalls {
   std::function<void()> activate;
 };
 
+// A local calendar date.
+struct LocalDate {
+  int year = 0;
+  int month = 0;    // 1 to 12
+  int day = 0;      // 1 to 31
+  int weekday = 0;  // 1 = Sunday ... 7 = Saturday
+};
+
+// The local calendar date of the moment `when`.
+LocalDate LocalDateOf(std::time_t when);
+
 struct Services {
   std::function<std::string()> program_path;  // the running program's real path
   std::function<std::string()> current_dir;   // the process's current directory
-  std::function<int()> today_weekday;         // 1 = Sunday ... 7 = Saturday, local date
+  // Today's local date, read once a start: its weekday names today's song,
+  // and the date is noted as greeted once that song plays.
+  std::function<LocalDate()> today;
   std::function<void(const MessageBoxRequest&)> message_box;
   // The picked files as full paths, or nothing when the user cancelled.
   std::function<std::optional<std::vector<std::string>>(const OpenFilesRequest&)> open_files;

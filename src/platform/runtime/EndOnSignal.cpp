@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QSocketNotifier>
+#include <QTimer>
 #include <array>
 #include <cerrno>
 #include <csignal>
@@ -33,18 +34,30 @@ void OnEndingSignal(int) {
 EndOnSignal::EndOnSignal() {
   if (pipe_ends[0] < 0 && ::pipe2(pipe_ends.data(), O_CLOEXEC | O_NONBLOCK) != 0) return;
   notifier_ = std::make_unique<QSocketNotifier>(pipe_ends[0], QSocketNotifier::Read);
-  QObject::connect(notifier_.get(), &QSocketNotifier::activated, [] {
+  QObject::connect(notifier_.get(), &QSocketNotifier::activated, [this] {
     char bytes[16];
     while (::read(pipe_ends[0], bytes, sizeof bytes) > 0) {
     }
-    // Every loop ends, a modal box's among them, so the main loop returns.
-    QCoreApplication::exit(0);
+    EndEveryLoop();
   });
   struct sigaction action {};
   action.sa_handler = OnEndingSignal;
   sigemptyset(&action.sa_mask);
   action.sa_flags = SA_RESTART;
   for (const int signal : kEndingSignals) sigaction(signal, &action, nullptr);
+}
+
+void EndOnSignal::EndEveryLoop() {
+  // Every loop that runs now ends, a modal box's among them, so the main loop
+  // returns. A loop that starts later (the main one, after a box the form's
+  // creation showed) would run on, so the timer, which fires in any loop that
+  // runs, ends each of them too.
+  QCoreApplication::exit(0);
+  if (ending_) return;
+  ending_ = std::make_unique<QTimer>();
+  ending_->setInterval(0);
+  QObject::connect(ending_.get(), &QTimer::timeout, [] { QCoreApplication::exit(0); });
+  ending_->start();
 }
 
 EndOnSignal::~EndOnSignal() {

@@ -37,11 +37,8 @@ namespace platform {
 
 namespace {
 
-int TodayWeekday() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  return local.tm_wday + 1;
+LocalDate Today() {
+  return LocalDateOf(std::time(nullptr));
 }
 
 void ShowBox(const MessageBoxRequest& request) {
@@ -131,7 +128,7 @@ Services ProductionServices() {
   Services s;
   s.program_path = RunningProgramPath;
   s.current_dir = GetCurrentDir;
-  s.today_weekday = TodayWeekday;
+  s.today = Today;
   s.message_box = ShowBox;
   s.open_files = PickFiles;
   s.new_media_device = NewPlaybinDevice;

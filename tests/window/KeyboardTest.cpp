@@ -9,13 +9,12 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "support/AccessibilityBus.h"
 #include "support/ProgramFolder.h"
 #include "support/ProgramWindow.h"
-#include "support/SessionBus.h"
 #include "support/Shell.h"
 #include "support/SoundServer.h"
 #include "support/TestMedia.h"
@@ -23,16 +22,6 @@
 namespace {
 
 constexpr int kStepTimeoutMs = 15000;
-const std::string kPython = "/usr/bin/python3";
-const std::string kWalker = std::string(AUBADE_SOURCE_DIR) + "/tests/window/atspi-walk.py";
-
-std::string LauncherPath() {
-  for (const char* path :
-       {"/usr/libexec/at-spi-bus-launcher", "/usr/lib/at-spi2-core/at-spi-bus-launcher"})
-    if (std::filesystem::exists(path)) return path;
-  return ShellOutput("command -v at-spi-bus-launcher | tr -d '\\n'");
-}
-
 // The default sink as pactl shows it.
 struct Sink {
   bool muted = false;
@@ -63,29 +52,20 @@ class KeyboardWindow : public ::testing::Test {
       GTEST_SKIP() << "needs an X display (the test command starts Xvfb)";
     for (const char* tool : {"xdotool", "pactl", "playerctl"})
       if (QStandardPaths::findExecutable(tool).isEmpty()) GTEST_SKIP() << tool << " is missing";
-    if (LauncherPath().empty() ||
-        ShellOutput(kPython + " -c 'import pyatspi' 2>&1 && echo ok") != "ok\n")
-      GTEST_SKIP() << "needs at-spi2-core and python3-pyatspi (scripts/install-deps.sh)";
+    if (const std::string missing = AccessibilityBus::Missing(); !missing.empty())
+      GTEST_SKIP() << missing;
     if (ReadSink().percent < 0) GTEST_SKIP() << "needs a sound server (with-desktop.sh --sound)";
-    ASSERT_TRUE(bus_.Started()) << "dbus-daemon did not start";
-    launcher_.setProcessEnvironment(bus_.Environment());
-    launcher_.setStandardInputFile(QProcess::nullDevice());
-    launcher_.start(QString::fromStdString(LauncherPath()), {"--launch-immediately"});
-    ASSERT_TRUE(launcher_.waitForStarted(5000));
+    ASSERT_TRUE(access_.Start()) << "the session bus or the accessibility bus did not start";
   }
   void TearDown() override {
     program_.kill();
     program_.waitForFinished(5000);
-    launcher_.terminate();
-    if (!launcher_.waitForFinished(5000)) launcher_.kill();
-    launcher_.waitForFinished(5000);
   }
   // Starts the program in `from` (its own folder, or another for a morning
   // run), with accessibility on, and gives its window the keyboard.
   void Start(const ProgramFolder& folder, const std::string& from) {
-    QProcessEnvironment environment = bus_.Environment();
-    environment.insert("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
-    ASSERT_TRUE(StartProgram(program_, folder.Program().string(), from, environment));
+    ASSERT_TRUE(
+        StartProgram(program_, folder.Program().string(), from, access_.ProgramEnvironment()));
     window_ = AwaitProgramWindow(program_);
     ASSERT_FALSE(window_.empty());
     ShellOutput("xdotool windowfocus --sync " + window_);
@@ -94,8 +74,7 @@ class KeyboardWindow : public ::testing::Test {
   // Keys as xdotool names them ("space", "ctrl+q", "shift+Tab").
   void Key(const std::string& keys) { ShellOutput("xdotool key --delay 50 " + keys); }
   std::string Walker(const std::string& arguments) {
-    return bus_.Run(kPython + " " + kWalker + " " + std::to_string(program_.processId()) + " " +
-                    arguments + " 2>&1");
+    return access_.Walk(program_.processId(), arguments);
   }
   // Whether a screen reader hears the object `role` named `name` as focused.
   bool AwaitFocus(const std::string& role, const std::string& name) {
@@ -107,11 +86,13 @@ class KeyboardWindow : public ::testing::Test {
         kStepTimeoutMs);
   }
   std::string Text(const std::string& name) { return Walker("text " + name); }
-  std::string Status() { return bus_.Run("playerctl -p aubade status 2>&1"); }
+  std::string Status() { return access_.Bus().Run("playerctl -p aubade status 2>&1"); }
   bool AwaitStatus(const std::string& status) {
     return testmedia::RunEventsUntil([&] { return Status() == status + "\n"; }, kStepTimeoutMs);
   }
-  double PositionS() { return std::atof(bus_.Run("playerctl -p aubade position 2>&1").c_str()); }
+  double PositionS() {
+    return std::atof(access_.Bus().Run("playerctl -p aubade position 2>&1").c_str());
+  }
   bool AwaitCorked(bool corked) {
     const std::string state = corked ? "Corked: yes" : "Corked: no";
     return testmedia::RunEventsUntil(
@@ -121,8 +102,7 @@ class KeyboardWindow : public ::testing::Test {
     return testmedia::RunEventsUntil([&] { return ReadSink() == sink; }, kStepTimeoutMs);
   }
 
-  SessionBus bus_;
-  QProcess launcher_;
+  AccessibilityBus access_;
   QProcess program_;
   std::string window_;
 };

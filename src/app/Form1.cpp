@@ -93,6 +93,7 @@ TForm1::TForm1() {
   SetClientSize(layout::kForm.width, layout::kForm.height);
   CreateControls();
   NameControls();
+  ChainFocus();
   BindEvents();
   ShowSettings();
   ConnectDesktopControls();
@@ -131,6 +132,8 @@ void TForm1::CreateControls() {
   SpeedButton3 = MakeNavigationButton(Panel3, "SpeedButton3", layout::kSpeedButton3, "Exit");
 
   TrackBar1 = Make<TTrackBar>(this, "TrackBar1", layout::kTrackBar1);
+  TrackBar1->SetLineSize(kKeySeekMs);
+  TrackBar1->SetPageSize(kKeyLongSeekMs);
 
   Panel8 = MakePanel(this, "Panel8", layout::kPanel8, TColor::clMaroon, "", TBevel::None);
   SpeedButton14 = MakeGlyphButton(Panel8, "SpeedButton14", layout::kSpeedButton14, "speaker.png");
@@ -142,6 +145,7 @@ void TForm1::CreateControls() {
   platform::SetWidgetColor(Edit10, TColor::clTeal);
   Edit10->SetFlat(true);
   Edit10->SetText(kMotto);
+  Edit10->setFocusPolicy(Qt::ClickFocus);  // a motto to read: Tab passes it by
 
   OpenDialog1 = new TOpenDialog(this);  // owned by the form
   OpenDialog1->setObjectName("OpenDialog1");
@@ -172,6 +176,7 @@ void TForm1::CreateNotebook() {
   platform::SetWidgetFont(TabbedNotebook1, kNotebookFont);
   TabbedNotebook1->SetTabFont(kTabFont);
   TabbedNotebook1->hide();
+  TabbedNotebook1->SetCovered(ListBox1);
 
   QWidget* file = TabbedNotebook1->AddPage("File");
   Panel4 = MakePanel(file, "Panel4", layout::kPanel4, TColor::clGreen, "", TBevel::Raised);
@@ -264,7 +269,26 @@ void TForm1::NameControls() {
   }
 }
 
+// Top to bottom, left to right: the title field, the play list (or the
+// notebook over it: its tabs, then the page's controls, the left column before
+// the right), the seek bar beside it, the control strip, the volume strip,
+// the navigation column, and last the minimise button. The play list has the
+// focus first, where Space plays and pauses.
+void TForm1::ChainFocus() {
+  SetTabOrder({
+      Edit5,         ListBox1,      TabbedNotebook1, SpeedButton4,  SpeedButton5,  Button2,
+      Button3,       WeekIndicator, Button8,         Memo3,         CheckBox1,     SpinEdit1,
+      CheckBox2,     CheckBox3,     SpeedButton6,    SpeedButton7,  Memo4,         TrackBar1,
+      SpeedButton15, MediaPlayer1,  SpeedButton11,   SpeedButton14, SpeedButton12, SpeedButton13,
+      SpeedButton1,  SpeedButton2,  SpeedButton3,    Button4,
+  });
+  ListBox1->setFocus();
+}
+
 void TForm1::BindEvents() {
+  OnKeyDown = [this](TObject* s, std::uint16_t& key, platform::TShiftState shift) {
+    FormKeyDown(s, key, shift);
+  };
   Button4->OnClick = [this](TObject* s) { Button4Click(s); };
   OnDropFiles = [this](TObject* s, const std::vector<std::string>& files) {
     FormDropFiles(s, files);

@@ -107,6 +107,10 @@ class TForm1 : public platform::TForm {
   TTimer* Timer1;            // the one-second tick: seek bar and end of track
   TTimer* Timer2;            // the morning song's fade-in steps
 
+  // The keys that work wherever the focus is, as media players use them; each
+  // runs what its button (or the desktop's media control) runs.
+  void FormKeyDown(TObject* Sender, std::uint16_t& Key, platform::TShiftState Shift);
+
   // Start-up: the window's shape, today's song, the volume bar.
   void OnCreate(TObject* Sender) override;
 
@@ -196,6 +200,11 @@ class TForm1 : public platform::TForm {
   void CreateStrips();
   // The names and descriptions a screen reader reads out for each control.
   void NameControls();
+  // The order Tab takes through the controls: as the eye reads the face.
+  void ChainFocus();
+  // The form's keys; true when the key is one of them (and was run).
+  bool AnswerCtrlKey(std::uint16_t key);
+  bool AnswerPlainKey(std::uint16_t key, bool shift);
   void BindEvents();
 
   // The player as the desktop's media controls see it; released before the
@@ -207,6 +216,11 @@ class TForm1 : public platform::TForm {
   // The open the fade-in belongs to: another file opened ends it.
   std::uint64_t fading_open_ = 0;
 };
+
+// How far the arrow keys seek, on the seek bar and wherever else the focus
+// is; with Shift, the long way.
+inline constexpr int kKeySeekMs = 5000;
+inline constexpr int kKeyLongSeekMs = 30000;
 
 // The one form of the program.
 extern TForm1* Form1;

@@ -1,4 +1,4 @@
-// The usage text of the Help page, line by line.
+// The usage text of the Help page, line by line, the keys among them.
 #pragma once
 
 #include <string>
@@ -18,5 +18,18 @@ inline std::vector<std::string> UsageText() {
       "2\\ If you run the program not while",
       "   your System start, you can use it",
       "   as common player.",
+      "",
+      "Keys:",
+      "   Space      play / pause",
+      "   S          stop",
+      "   Left Right seek 5 s (Shift: 30 s)",
+      "   Up Down    volume (also + -)",
+      "   M          mute",
+      "   L          loop the list or not",
+      "   O, Ctrl+O  load media files",
+      "   Ctrl+Q     exit",
+      "   Esc        minimise",
+      "   Tab        next control; Space or",
+      "              Enter presses it",
   };
 }

@@ -244,6 +244,19 @@ TEST_F(Navigation, TheHelpPageHoldsTheUsageText) {
       "2\\ If you run the program not while",
       "   your System start, you can use it",
       "   as common player.",
+      "",
+      "Keys:",
+      "   Space      play / pause",
+      "   S          stop",
+      "   Left Right seek 5 s (Shift: 30 s)",
+      "   Up Down    volume (also + -)",
+      "   M          mute",
+      "   L          loop the list or not",
+      "   O, Ctrl+O  load media files",
+      "   Ctrl+Q     exit",
+      "   Esc        minimise",
+      "   Tab        next control; Space or",
+      "              Enter presses it",
   };
   EXPECT_EQ(Form().Memo4->Lines(), usage);
   std::string shown = usage.front();

@@ -351,7 +351,7 @@ TEST_F(WeekdayAssign, DoubleClickOnBareSpaceWithNothingSelectedLeavesTheFileAlon
   ChooseDay("Wed");
   program_.boxes.clear();
   ActivateWindow();
-  Form().Button4->setFocus();
+  Form().Edit5->setFocus();  // the title field, which Tab leaves for the list
   PressKey(Qt::Key_Tab);
   ASSERT_EQ(QApplication::focusWidget(), Form().ListBox1);
   EXPECT_EQ(Form().ListBox1->ItemIndex(), -1);

@@ -9,25 +9,20 @@
 #include <QProcess>
 #include <QStringList>
 #include <cstdlib>
-#include <filesystem>
 #include <map>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "support/AccessibilityBus.h"
 #include "support/ProgramFolder.h"
 #include "support/ProgramWindow.h"
-#include "support/SessionBus.h"
 #include "support/Shell.h"
 #include "support/TestMedia.h"
 
 namespace {
 
 constexpr int kSongMs = 30000;
-// The system Python, which python3-pyatspi installs for (not a virtual one on PATH).
-const std::string kPython = "/usr/bin/python3";
-const std::string kWalker = std::string(AUBADE_SOURCE_DIR) + "/tests/window/atspi-walk.py";
-
 // One accessible object as the walker prints it.
 struct Node {
   std::string role;
@@ -61,45 +56,27 @@ bool Says(const std::string& name) {
   return false;
 }
 
-std::string LauncherPath() {
-  for (const char* path :
-       {"/usr/libexec/at-spi-bus-launcher", "/usr/lib/at-spi2-core/at-spi-bus-launcher"})
-    if (std::filesystem::exists(path)) return path;
-  return ShellOutput("command -v at-spi-bus-launcher | tr -d '\\n'");
-}
-
 class ScreenReaderTest : public ::testing::Test {
  protected:
   void SetUp() override {
     if (!std::getenv("DISPLAY") || QGuiApplication::platformName() != "xcb")
       GTEST_SKIP() << "needs an X display (the test command starts Xvfb)";
-    if (LauncherPath().empty() ||
-        ShellOutput(kPython + " -c 'import pyatspi' 2>&1 && echo ok") != "ok\n")
-      GTEST_SKIP() << "needs at-spi2-core and python3-pyatspi (scripts/install-deps.sh)";
+    if (const std::string missing = AccessibilityBus::Missing(); !missing.empty())
+      GTEST_SKIP() << missing;
     if (ShellOutput("command -v playerctl").empty()) GTEST_SKIP() << "needs playerctl";
-    ASSERT_TRUE(bus_.Started()) << "dbus-daemon did not start";
-    launcher_.setProcessEnvironment(bus_.Environment());
-    launcher_.setStandardInputFile(QProcess::nullDevice());
-    launcher_.start(QString::fromStdString(LauncherPath()), {"--launch-immediately"});
-    ASSERT_TRUE(launcher_.waitForStarted(5000));
+    ASSERT_TRUE(access_.Start()) << "the session bus or the accessibility bus did not start";
   }
   void TearDown() override {
     program_.kill();
     program_.waitForFinished(5000);
-    launcher_.terminate();
-    if (!launcher_.waitForFinished(5000)) launcher_.kill();
-    launcher_.waitForFinished(5000);
   }
   // Starts the program from its own folder, with accessibility on.
   void Start(const ProgramFolder& folder) {
-    QProcessEnvironment environment = bus_.Environment();
-    environment.insert("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
-    ASSERT_TRUE(
-        StartProgram(program_, folder.Program().string(), folder.Path().string(), environment));
+    ASSERT_TRUE(StartProgram(program_, folder.Program().string(), folder.Path().string(),
+                             access_.ProgramEnvironment()));
   }
   std::string Walker(const std::string& arguments) {
-    return bus_.Run(kPython + " " + kWalker + " " + std::to_string(program_.processId()) + " " +
-                    arguments + " 2>&1");
+    return access_.Walk(program_.processId(), arguments);
   }
   // The tree once the media player's buttons are in it.
   std::vector<Node> AwaitTree() {
@@ -120,13 +97,12 @@ class ScreenReaderTest : public ::testing::Test {
       if (node.role == role && node.name == name) return &node;
     return nullptr;
   }
-  std::string Status() { return bus_.Run("playerctl -p aubade status 2>&1"); }
+  std::string Status() { return access_.Bus().Run("playerctl -p aubade status 2>&1"); }
   bool AwaitStatus(const std::string& status) {
     return testmedia::RunEventsUntil([&] { return Status() == status + "\n"; }, 10000);
   }
 
-  SessionBus bus_;
-  QProcess launcher_;
+  AccessibilityBus access_;
   QProcess program_;
 };
 

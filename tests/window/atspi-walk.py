@@ -5,6 +5,9 @@
                                  role, name, description and states, tab-separated
   atspi-walk.py PID press NAME   runs the press action of the push button NAME,
                                  or the toggle action of the check box NAME
+  atspi-walk.py PID focused      role and name of each object on screen that a
+                                 screen reader hears as focused, a line each
+  atspi-walk.py PID text NAME    the text the object NAME holds
 
 Exit status 2 while the process has no application on the accessibility bus
 yet, 3 when the button or its action is missing.
@@ -51,6 +54,23 @@ def press(app, name):
     return None
 
 
+def focused(app):
+    lines = []
+    for node in walk(app):
+        states = node.getState()
+        if states.contains(pyatspi.STATE_FOCUSED) and states.contains(pyatspi.STATE_SHOWING):
+            lines.append(node.getRoleName() + "\t" + (node.name or ""))
+    return "\n".join(lines)
+
+
+def text(app, name):
+    for node in walk(app):
+        if node.name == name:
+            content = node.queryText()
+            return content.getText(0, content.characterCount)
+    return None
+
+
 def main():
     pid, verb = int(sys.argv[1]), sys.argv[2]
     app = application(pid)
@@ -62,6 +82,15 @@ def main():
         return 0
     if verb == "press":
         return 0 if press(app, sys.argv[3]) is not None else 3
+    if verb == "focused":
+        print(focused(app))
+        return 0
+    if verb == "text":
+        found = text(app, sys.argv[3])
+        if found is None:
+            return 3
+        print(found)
+        return 0
     return 64
 
 

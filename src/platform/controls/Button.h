@@ -7,11 +7,15 @@
 
 namespace platform {
 
+// A push button; Space and Enter press it.
 class TButton : public QPushButton, public TObject {
   Q_OBJECT
  public:
   explicit TButton(QWidget* parent);
   TNotifyEvent OnClick;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
 };
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 
 #include <QSignalBlocker>
 
+#include "platform/controls/Keys.h"
 #include "platform/core/QtText.h"
 
 namespace platform {
@@ -21,6 +22,10 @@ void TCheckBox::SetChecked(bool checked) {
 
 void TCheckBox::SetCaption(const std::string& caption) {
   setText(TextFromBytes(caption));
+}
+
+void TCheckBox::keyPressEvent(QKeyEvent* event) {
+  if (!HandleButtonKey(*this, *event)) QCheckBox::keyPressEvent(event);
 }
 
 }  // namespace platform

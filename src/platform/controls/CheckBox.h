@@ -18,6 +18,9 @@ class TCheckBox : public QCheckBox, public TObject {
   void SetChecked(bool checked);
   void SetCaption(const std::string& caption);
   TNotifyEvent OnClick;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;  // Space and Enter turn it
 };
 
 }  // namespace platform

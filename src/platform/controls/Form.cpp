@@ -1,19 +1,23 @@
 // The form window and its share of the error catching.
 #include "platform/controls/Form.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QRegion>
 #include <QScreen>
 #include <QSurfaceFormat>
 #include <QWindow>
+#include <algorithm>
 
 #include "platform/controls/Application.h"
+#include "platform/controls/FocusMark.h"
 #include "platform/core/FileUri.h"
 
 namespace platform {
@@ -36,7 +40,7 @@ bool TakeAsCopy(QDropEvent& event) {
 
 }  // namespace
 
-TForm::TForm() {
+TForm::TForm() : focus_mark_(new FocusMark(this)) {
   setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
   setAttribute(Qt::WA_DeleteOnClose, false);
   // An alpha channel as well as the mask: a compositor that leaves the mask
@@ -52,6 +56,56 @@ TForm::TForm() {
 }
 
 TForm::~TForm() = default;
+
+// A key no control took: the program's handler may answer it; one it leaves
+// alone goes on as Qt would send it.
+void TForm::keyPressEvent(QKeyEvent* event) {
+  const std::uint16_t pressed = VirtualKeyOf(*event);
+  std::uint16_t key = pressed;
+  if (pressed != VK_NONE && OnKeyDown) {
+    const TShiftState shift = ShiftStateOf(*event);
+    RunHandler([&] { OnKeyDown(this, key, shift); });
+  }
+  if (pressed != VK_NONE && key == VK_NONE) {
+    event->accept();
+  } else {
+    QWidget::keyPressEvent(event);
+  }
+}
+
+// Qt's own focus chain follows the order controls were made in and is
+// reordered only by pairs, which knots easily around compound controls (a
+// notebook's pages); the form walks its own list instead. Tab inside a
+// compound control (a spin edit's field, a notebook's tab row) comes here too,
+// since a control passes the move on to its parent.
+bool TForm::focusNextPrevChild(bool next) {
+  if (tab_order_.empty()) return QWidget::focusNextPrevChild(next);
+  const int count = static_cast<int>(tab_order_.size());
+  const int from = TabPlaceOfFocus();
+  const int step = next ? 1 : count - 1;
+  int place = from < 0 ? (next ? count - 1 : 0) : from;
+  for (int tried = 0; tried < count; ++tried) {
+    place = (place + step) % count;
+    QWidget* control = tab_order_[static_cast<std::size_t>(place)];
+    if (control->isVisible() && control->isEnabled() &&
+        (control->focusPolicy() & Qt::TabFocus) == Qt::TabFocus) {
+      control->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+      return true;
+    }
+  }
+  return false;
+}
+
+// The innermost listed control holding the focus: a page's button, not the
+// notebook it lies on.
+int TForm::TabPlaceOfFocus() const {
+  for (const QWidget* held = QApplication::focusWidget(); held && held != this;
+       held = held->parentWidget()) {
+    const auto found = std::find(tab_order_.begin(), tab_order_.end(), held);
+    if (found != tab_order_.end()) return static_cast<int>(found - tab_order_.begin());
+  }
+  return -1;
+}
 
 bool TForm::event(QEvent* event) {
   if (event->type() == QEvent::WinIdChange) KeepNativeChildrenOpaque();

@@ -57,7 +57,32 @@ void TListBox::mouseDoubleClickEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton) Fire(OnDblClick, this);
 }
 
+namespace {
+bool MovesInList(int key) {
+  switch (key) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+      return true;
+    default:
+      return false;
+  }
+}
+}  // namespace
+
 void TListBox::keyPressEvent(QKeyEvent* event) {
+  const int key = event->key();
+  if ((key == Qt::Key_Return || key == Qt::Key_Enter) && ItemIndex() >= 0) {
+    Fire(OnDblClick, this);
+    return;
+  }
+  if (!MovesInList(key) || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+    event->ignore();
+    return;
+  }
   const int before = ItemIndex();
   QListWidget::keyPressEvent(event);
   if (ItemIndex() != before) Fire(OnClick, this);

@@ -8,7 +8,9 @@
 
 namespace platform {
 
-// A single-selection list of byte strings.
+// A single-selection list of byte strings. From the keyboard it takes only
+// its own moves (the arrows up and down, Home, End, the page keys), and Enter
+// on an entry is a double-click; every other key goes on to the form.
 class TListBox : public QListWidget, public TObject {
   Q_OBJECT
  public:

@@ -373,8 +373,8 @@ void TMediaPlayer::mouseReleaseEvent(QMouseEvent* event) {
     ClickButton(static_cast<TMPBtnType>(pressed));
 }
 
-// Arrows move the focus among the buttons; the space bar runs the focused one
-// whatever its automatic state.
+// Arrows move the focus among the buttons; the space bar (and Enter) runs the
+// focused one whatever its automatic state.
 void TMediaPlayer::keyPressEvent(QKeyEvent* event) {
   switch (event->key()) {
     case Qt::Key_Left:
@@ -388,6 +388,8 @@ void TMediaPlayer::keyPressEvent(QKeyEvent* event) {
       update();
       break;
     case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
       PressButton(static_cast<TMPBtnType>(focused_button_));
       break;
     default:

@@ -22,6 +22,7 @@ QString Shown(const std::vector<std::string>& lines) {
 
 TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent) {
   setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  setTabChangesFocus(true);  // a memo holds no tabs; Tab goes on to the next control
 }
 
 // The document's lines as they stand (a block's own text, which keeps the

@@ -3,13 +3,14 @@
 
 #include <QPainter>
 
+#include "platform/controls/Keys.h"
 #include "platform/controls/Picture.h"
 #include "platform/core/QtText.h"
 
 namespace platform {
 
 TSpeedButton::TSpeedButton(QWidget* parent) : QAbstractButton(parent) {
-  setFocusPolicy(Qt::NoFocus);
+  setFocusPolicy(Qt::TabFocus);
   setAttribute(Qt::WA_Hover);
   connect(this, &QAbstractButton::clicked, this, [this] { Clicked(); });
 }
@@ -43,6 +44,10 @@ void TSpeedButton::leaveEvent(QEvent* event) {
   hovered_ = false;
   update();
   QAbstractButton::leaveEvent(event);
+}
+
+void TSpeedButton::keyPressEvent(QKeyEvent* event) {
+  if (!HandleButtonKey(*this, *event)) QAbstractButton::keyPressEvent(event);
 }
 
 void TSpeedButton::paintEvent(QPaintEvent*) {

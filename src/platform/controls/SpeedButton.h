@@ -9,7 +9,8 @@
 
 namespace platform {
 
-// A flat picture button. Buttons of one group (same parent, same non-zero
+// A flat picture button, reached by Tab but not taken to by a click (the
+// focus stays where the mouse user left it). Buttons of one group (same parent, same non-zero
 // group index) stay down one at a time; a click on the one that is down keeps
 // it down and runs its handler again.
 class TSpeedButton : public QAbstractButton, public TObject {
@@ -25,6 +26,7 @@ class TSpeedButton : public QAbstractButton, public TObject {
   void paintEvent(QPaintEvent* event) override;
   void enterEvent(QEnterEvent* event) override;
   void leaveEvent(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void Clicked();

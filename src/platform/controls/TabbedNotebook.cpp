@@ -1,6 +1,7 @@
 // The tabbed notebook control on a Qt tab widget.
 #include "platform/controls/TabbedNotebook.h"
 
+#include <QApplication>
 #include <QMouseEvent>
 #include <QTabBar>
 
@@ -37,6 +38,28 @@ void TTabbedNotebook::SetTabFont(const FontSpec& font) {
 void TTabbedNotebook::mousePressEvent(QMouseEvent* event) {
   QTabWidget::mousePressEvent(event);
   event->accept();
+}
+
+void TTabbedNotebook::showEvent(QShowEvent* event) {
+  QTabWidget::showEvent(event);
+  if (event->spontaneous()) return;  // the window shown again, not the notebook
+  if (!covered_ || covered_->focusPolicy() == Qt::NoFocus) return;
+  covered_policy_ = covered_->focusPolicy();
+  const bool had_focus = covered_->hasFocus();
+  covered_->setFocusPolicy(Qt::NoFocus);
+  if (had_focus) setFocus(Qt::OtherFocusReason);
+}
+
+// Hidden with the focus inside, the notebook hands it to what it lay over
+// (Qt would move it on to the next control in the chain).
+void TTabbedNotebook::hideEvent(QHideEvent* event) {
+  QTabWidget::hideEvent(event);
+  if (event->spontaneous()) return;
+  if (!covered_ || covered_->focusPolicy() != Qt::NoFocus) return;
+  covered_->setFocusPolicy(covered_policy_);
+  QWidget* focused = QApplication::focusWidget();
+  if (!focused || focused == this || isAncestorOf(focused))
+    covered_->setFocus(Qt::OtherFocusReason);
 }
 
 }  // namespace platform

@@ -28,9 +28,18 @@ class TTabbedNotebook : public QTabWidget, public TObject {
   explicit TTabbedNotebook(QWidget* parent);
   TTabPage* AddPage(const std::string& title);
   void SetTabFont(const FontSpec& font);
+  // The control the notebook lies over: out of the keyboard's reach while the
+  // notebook shows, and given the focus back when it hides with the focus.
+  void SetCovered(QWidget* control) { covered_ = control; }
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
+
+ private:
+  QWidget* covered_ = nullptr;
+  Qt::FocusPolicy covered_policy_ = Qt::StrongFocus;
 };
 
 }  // namespace platform

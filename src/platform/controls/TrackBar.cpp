@@ -1,6 +1,7 @@
 // The track bar control on a Qt slider.
 #include "platform/controls/TrackBar.h"
 
+#include <QKeyEvent>
 #include <algorithm>
 
 namespace platform {
@@ -39,6 +40,20 @@ void TTrackBar::SetPosition(int position) {
   position_ = position;
   ShowModel();
   if (OnChange) OnChange(this);
+}
+
+// Qt's inverted controls, which put Down and Up right for a bar whose
+// minimum lies at the top, turn Left and Right round; here Right moves on,
+// a line, or with Shift a page.
+void TTrackBar::keyPressEvent(QKeyEvent* event) {
+  const bool page = event->modifiers().testFlag(Qt::ShiftModifier);
+  if (event->key() == Qt::Key_Right) {
+    triggerAction(page ? SliderPageStepAdd : SliderSingleStepAdd);
+  } else if (event->key() == Qt::Key_Left) {
+    triggerAction(page ? SliderPageStepSub : SliderSingleStepSub);
+  } else {
+    QSlider::keyPressEvent(event);
+  }
 }
 
 // Every scroll notice of the user: the position is read back from the

@@ -8,7 +8,8 @@
 
 namespace platform {
 
-// A vertical seek bar with its minimum at the top. OnChange runs inside the
+// A vertical seek bar with its minimum at the top: Down and Right move it on,
+// Up and Left back. OnChange runs inside the
 // call that changed it; every scroll notice of the user raises it.
 class TTrackBar : public QSlider, public TObject {
   Q_OBJECT
@@ -19,7 +20,13 @@ class TTrackBar : public QSlider, public TObject {
   int Position() const { return position_; }
   void SetMax(int max);
   void SetPosition(int position);
+  // How far an arrow key moves it, and a page key or a click beside the handle.
+  void SetLineSize(int size) { setSingleStep(size); }
+  void SetPageSize(int size) { setPageStep(size); }
   TNotifyEvent OnChange;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void ShowModel();

@@ -1,0 +1,78 @@
+// Qt's key events as virtual keys, and the keys the layer's buttons share.
+#include "platform/controls/Keys.h"
+
+#include <QAbstractButton>
+#include <QKeyEvent>
+
+namespace platform {
+
+namespace {
+
+bool IsArrow(int key) {
+  return key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
+}
+
+std::uint16_t ArrowOf(int key) {
+  switch (key) {
+    case Qt::Key_Left:
+      return VK_LEFT;
+    case Qt::Key_Right:
+      return VK_RIGHT;
+    case Qt::Key_Up:
+      return VK_UP;
+    default:
+      return VK_DOWN;
+  }
+}
+
+// The sign keys, on the number pad or in the main block ("=" shares its key
+// with "+").
+std::uint16_t SignOf(int key, bool keypad) {
+  if (key == Qt::Key_Plus || key == Qt::Key_Equal) return keypad ? VK_ADD : VK_OEM_PLUS;
+  return keypad ? VK_SUBTRACT : VK_OEM_MINUS;
+}
+
+}  // namespace
+
+std::uint16_t VirtualKeyOf(const QKeyEvent& event) {
+  const int key = event.key();
+  if (key >= Qt::Key_A && key <= Qt::Key_Z) return static_cast<std::uint16_t>(key);
+  if (IsArrow(key)) return ArrowOf(key);
+  switch (key) {
+    case Qt::Key_Space:
+      return VK_SPACE;
+    case Qt::Key_Escape:
+      return VK_ESCAPE;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      return VK_RETURN;
+    case Qt::Key_Plus:
+    case Qt::Key_Equal:
+    case Qt::Key_Minus:
+    case Qt::Key_Underscore:
+      return SignOf(key, event.modifiers().testFlag(Qt::KeypadModifier));
+    default:
+      return VK_NONE;
+  }
+}
+
+TShiftState ShiftStateOf(const QKeyEvent& event) {
+  const Qt::KeyboardModifiers held = event.modifiers();
+  return {held.testFlag(Qt::ShiftModifier), held.testFlag(Qt::ControlModifier),
+          held.testFlag(Qt::AltModifier)};
+}
+
+bool HandleButtonKey(QAbstractButton& button, QKeyEvent& event) {
+  if (IsArrow(event.key())) {
+    event.ignore();
+    return true;
+  }
+  const bool plain = (event.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+  if (plain && (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter)) {
+    button.click();
+    return true;
+  }
+  return false;
+}
+
+}  // namespace platform

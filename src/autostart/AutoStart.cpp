@@ -7,6 +7,7 @@
 #include "platform/controls/Application.h"
 #include "platform/core/Files.h"
 #include "platform/core/Services.h"
+#include "platform/language/Language.h"
 
 namespace {
 
@@ -44,7 +45,8 @@ void SetReturnGreeting(bool on) {
 void TForm1::Button2Click(TObject*) {
   if (!WriteEntry(kPlayerValue, platform::Application->ExeName())) return;
   if (CheckBox3->Checked()) SetReturnGreeting(true);
-  platform::ShowMessageBox("Auto run setup successful!", "Setup info");
+  platform::ShowMessageBox(platform::Translate("Boxes", "Auto run setup successful!"),
+                           platform::Translate("Boxes", "Setup info"));
 }
 
 // No greeting at all any more: the greeting on return ends too, and its
@@ -58,7 +60,8 @@ void TForm1::Button3Click(TObject* Sender) {
   } else {
     platform::services().stop_return_watch();
   }
-  platform::ShowMessageBox("Auto run have canceled!", "Setup info");
+  platform::ShowMessageBox(platform::Translate("Boxes", "Auto run have canceled!"),
+                           platform::Translate("Boxes", "Setup info"));
 }
 
 void TForm1::CheckBox3Click(TObject* Sender) {
@@ -66,8 +69,11 @@ void TForm1::CheckBox3Click(TObject* Sender) {
   if (on && !platform::FileExists(WatcherPath())) {
     CheckBox3->SetChecked(false);
     platform::ShowMessageBox(
-        "The greeting on return needs " + WatcherPath() + ", which is not beside the program.",
-        "Setup info");
+        platform::FillIn(
+            platform::Translate(
+                "Boxes", "The greeting on return needs %1, which is not beside the program."),
+            {WatcherPath()}),
+        platform::Translate("Boxes", "Setup info"));
     return;
   }
   SaveSettings(Sender);

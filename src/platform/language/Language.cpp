@@ -43,7 +43,7 @@ void Remove() {
 
 // "de_DE.UTF-8@euro" -> "de_DE"; "" for the C locale, which asks for no language.
 std::string LanguageOfLocale(const std::string& locale) {
-  const std::string name = locale.substr(0, locale.find_first_of(".@"));
+  std::string name = locale.substr(0, locale.find_first_of(".@"));
   if (name == "C" || name == "POSIX") return {};
   return name;
 }
@@ -52,8 +52,7 @@ std::string LanguageOfLocale(const std::string& locale) {
 QString ProgramFileFor(const std::string& language) {
   QString name = TextFromBytes(language);
   for (;;) {
-    const QString path =
-        kResourceFolder + QStringLiteral("/aubade_") + name + QStringLiteral(".qm");
+    QString path = kResourceFolder + QStringLiteral("/aubade_") + name + QStringLiteral(".qm");
     if (QFile::exists(path)) return path;
     const qsizetype cut = name.lastIndexOf(QLatin1Char('_'));
     if (cut <= 0) return {};

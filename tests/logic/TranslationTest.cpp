@@ -346,11 +346,14 @@ TEST_P(ShippedLanguage, ItsTranslationsAreCompleteAndCurrent) {
   EXPECT_GT(messages, 100);
 }
 
-INSTANTIATE_TEST_SUITE_P(Translations, ShippedLanguage, ::testing::Values("de"));
+INSTANTIATE_TEST_SUITE_P(Translations, ShippedLanguage,
+                         ::testing::Values("de", "es", "fr", "it", "ja", "pl", "pt_BR", "ru",
+                                           "zh_CN"));
 
 // The program ships exactly the languages above, each embedded in it.
 TEST(ShippedLanguages, AreTheOnesTheTestsMeasure) {
-  EXPECT_EQ(platform::ShippedLanguages(), (std::vector<std::string>{"de"}));
+  EXPECT_EQ(platform::ShippedLanguages(),
+            (std::vector<std::string>{"de", "es", "fr", "it", "ja", "pl", "pt_BR", "ru", "zh_CN"}));
 }
 
 namespace {
@@ -405,11 +408,15 @@ TEST(DesktopLanguage, IsTheFirstTheDesktopNamesThatTheProgramSpeaks) {
   const Case cases[] = {
       {nullptr, nullptr, nullptr, "de_DE.UTF-8", "de_DE"},
       {nullptr, nullptr, nullptr, "de_AT.UTF-8@euro", "de_AT"},
+      {"fr:de", nullptr, nullptr, "en_US.UTF-8", "fr"},
       {"xx:de", nullptr, nullptr, "en_US.UTF-8", "de"},
       {"", nullptr, nullptr, "de_DE.UTF-8", "de_DE"},
       {"en:de", nullptr, nullptr, "de_DE.UTF-8", ""},
       {nullptr, "de_CH.UTF-8", "fr_FR.UTF-8", "it_IT.UTF-8", "de_CH"},
+      {nullptr, "", "pl_PL.UTF-8", "it_IT.UTF-8", "pl_PL"},
+      {nullptr, nullptr, nullptr, "pt_BR.UTF-8", "pt_BR"},
       {nullptr, nullptr, nullptr, "pt_PT.UTF-8", ""},
+      {nullptr, nullptr, nullptr, "zh_CN.UTF-8", "zh_CN"},
       {nullptr, nullptr, nullptr, "xx_YY.UTF-8", ""},
       {nullptr, nullptr, nullptr, "C.UTF-8", ""},
       {nullptr, nullptr, nullptr, nullptr, ""},

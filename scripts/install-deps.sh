@@ -6,12 +6,13 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-qpa-plugins libgl-dev
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   libgstreamer1.0-dev libgstreamer-plugins-base1.0-dev
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-bad
   gstreamer1.0-libav gstreamer1.0-pulseaudio gstreamer1.0-alsa gstreamer1.0-x gstreamer1.0-tools
   fluid-soundfont-gm
   libasound2-dev libasound2-plugins libpulse-dev
-  fonts-liberation libfontconfig-dev
+  fonts-liberation fonts-wqy-microhei libfontconfig-dev
   googletest libgtest-dev
   xvfb xauth x11-utils xdotool pulseaudio pulseaudio-utils
   weston xwayland
@@ -25,7 +26,7 @@ packages=(
 # make deb alone: what building the package needs (debian/control's
 # Build-Depends, Debian's packaging tools) and lintian.
 [ "${1:-}" = "--deb" ] && packages=(
-  build-essential cmake pkgconf qt6-base-dev libgl-dev
+  build-essential cmake pkgconf qt6-base-dev libgl-dev qt6-tools-dev qt6-l10n-tools
   libgstreamer1.0-dev libgstreamer-plugins-base1.0-dev libasound2-dev libpulse-dev libfontconfig-dev
   debhelper lintian
 )

@@ -8,13 +8,17 @@
 #include "app/Layout.h"
 #include "app/Motto.h"
 #include "app/UsageText.h"
+#include "platform/core/QtText.h"
 #include "platform/desktop/PlayerRemote.h"
+#include "platform/language/Language.h"
 #include "player/MorningSong.h"
 #include "schedule/ListFile.h"
 
 using platform::FontSpec;
 using platform::TBevel;
 using platform::TColor;
+using platform::Translate;
+using platform::TranslateLater;
 
 TForm1* Form1 = nullptr;
 
@@ -65,16 +69,16 @@ TSpeedButton* MakeGlyphButton(QWidget* parent, const char* name, const layout::B
 }
 
 TButton* MakeButton(QWidget* parent, const char* name, const layout::Box& box,
-                    const char* caption) {
+                    const std::string& caption) {
   auto* button = Make<TButton>(parent, name, box);
-  button->setText(caption);
+  button->setText(platform::TextFromBytes(caption));
   return button;
 }
 
 TSpeedButton* MakeNavigationButton(QWidget* parent, const char* name, const layout::Box& box,
-                                   const char* caption) {
+                                   const std::string& caption) {
   auto* button = Make<TSpeedButton>(parent, name, box);
-  button->setText(caption);
+  button->setText(platform::TextFromBytes(caption));
   button->SetGroupIndex(1);
   platform::SetWidgetColor(button, TColor::clBtnFace);
   return button;
@@ -104,7 +108,7 @@ void TForm1::CreateControls() {
   Image1->LoadPicture(":/skin.bmp");
   Label1 = Make<TLabel>(this, "Label1", layout::kLabel1);
   platform::SetWidgetFont(Label1, kArialMaroon);
-  Label1->SetCaption("Station");
+  Label1->SetCaption(Translate("Form1", "Station"));
   Panel1 = MakePanel(this, "Panel1", layout::kPanel1, TColor::clBtnText, "Panel1", TBevel::Raised);
   Button4 = MakeButton(this, "Button4", layout::kButton4, "--   ");
   ListBox1 = Make<TListBox>(this, "ListBox1", layout::kListBox1);
@@ -127,9 +131,12 @@ void TForm1::CreateControls() {
   CreateNotebook();
 
   Panel3 = MakePanel(this, "Panel3", layout::kPanel3, TColor::clMaroon, "Panel3", TBevel::Raised);
-  SpeedButton1 = MakeNavigationButton(Panel3, "SpeedButton1", layout::kSpeedButton1, "MainMenu");
-  SpeedButton2 = MakeNavigationButton(Panel3, "SpeedButton2", layout::kSpeedButton2, "MusicList");
-  SpeedButton3 = MakeNavigationButton(Panel3, "SpeedButton3", layout::kSpeedButton3, "Exit");
+  SpeedButton1 = MakeNavigationButton(Panel3, "SpeedButton1", layout::kSpeedButton1,
+                                      Translate("Form1", "MainMenu"));
+  SpeedButton2 = MakeNavigationButton(Panel3, "SpeedButton2", layout::kSpeedButton2,
+                                      Translate("Form1", "MusicList"));
+  SpeedButton3 = MakeNavigationButton(Panel3, "SpeedButton3", layout::kSpeedButton3,
+                                      Translate("Form1", "Exit"));
 
   TrackBar1 = Make<TTrackBar>(this, "TrackBar1", layout::kTrackBar1);
   TrackBar1->SetLineSize(kKeySeekMs);
@@ -144,7 +151,7 @@ void TForm1::CreateControls() {
   Edit10 = Make<TEdit>(this, "Edit10", layout::kEdit10);
   platform::SetWidgetColor(Edit10, TColor::clTeal);
   Edit10->SetFlat(true);
-  Edit10->SetText(kMotto);
+  Edit10->SetText(Motto());
   Edit10->setFocusPolicy(Qt::ClickFocus);  // a motto to read: Tab passes it by
 
   OpenDialog1 = new TOpenDialog(this);  // owned by the form
@@ -178,34 +185,36 @@ void TForm1::CreateNotebook() {
   TabbedNotebook1->hide();
   TabbedNotebook1->SetCovered(ListBox1);
 
-  QWidget* file = TabbedNotebook1->AddPage("File");
+  QWidget* file = TabbedNotebook1->AddPage(Translate("Form1", "File"));
   Panel4 = MakePanel(file, "Panel4", layout::kPanel4, TColor::clGreen, "", TBevel::Raised);
   SpeedButton4 = MakeGlyphButton(Panel4, "SpeedButton4", layout::kSpeedButton4, "load.png");
   SpeedButton5 = MakeGlyphButton(Panel4, "SpeedButton5", layout::kSpeedButton5, "exit.png");
 
-  QWidget* setup = TabbedNotebook1->AddPage("Setup");
-  Button2 = MakeButton(setup, "Button2", layout::kButton2, "Auto Start");
-  Button3 = MakeButton(setup, "Button3", layout::kButton3, "Cancel Auto");
+  QWidget* setup = TabbedNotebook1->AddPage(Translate("Form1", "Setup"));
+  Button2 = MakeButton(setup, "Button2", layout::kButton2, Translate("Form1", "Auto Start"));
+  Button3 = MakeButton(setup, "Button3", layout::kButton3, Translate("Form1", "Cancel Auto"));
   WeekIndicator = Make<TComboBox>(setup, "WeekIndicator", layout::kWeekIndicator);
-  for (const char* day : listfile::kWeekdayNames) WeekIndicator->AddItem(day);
-  WeekIndicator->SetText("WeekIndicator");
+  // The days in the user's language; the pick is read by its place, Sunday first.
+  for (const std::string& day : platform::WeekdayNames()) WeekIndicator->AddItem(day);
+  WeekIndicator->SetText(Translate("Form1", "WeekIndicator"));
   CheckBox1 = Make<TCheckBox>(setup, "CheckBox1", layout::kCheckBox1);
-  CheckBox1->SetCaption("Heard even when muted");
+  CheckBox1->SetCaption(Translate("Form1", "Heard even when muted"));
   Label2 = Make<TLabel>(setup, "Label2", layout::kLabel2);
-  Label2->SetCaption("Lowest volume, %");
+  Label2->SetCaption(Translate("Form1", "Lowest volume, %"));
   SpinEdit1 = Make<TSpinEdit>(setup, "SpinEdit1", layout::kSpinEdit1);
   SpinEdit1->SetBounds(0, 100, 5);
   CheckBox2 = Make<TCheckBox>(setup, "CheckBox2", layout::kCheckBox2);
-  CheckBox2->SetCaption("Fade in the morning song");
+  CheckBox2->SetCaption(Translate("Form1", "Fade in the morning song"));
   CheckBox3 = Make<TCheckBox>(setup, "CheckBox3", layout::kCheckBox3);
   // Two lines: the whole sentence is wider than the page's right side.
-  CheckBox3->SetCaption("Greet me also when I come back\nto the computer");
-  Button8 = MakeButton(setup, "Button8", layout::kButton8, "Look over the setup");
+  CheckBox3->SetCaption(Translate("Form1", "Greet me also when I come back\nto the computer"));
+  Button8 =
+      MakeButton(setup, "Button8", layout::kButton8, Translate("Form1", "Look over the setup"));
   Memo3 = Make<TMemo>(setup, "Memo3", layout::kMemo3);
   Memo3->SetLines({"Memo3"});
   Memo3->hide();
 
-  QWidget* help = TabbedNotebook1->AddPage("Help");
+  QWidget* help = TabbedNotebook1->AddPage(Translate("Form1", "Help"));
   Panel5 = MakePanel(help, "Panel5", layout::kPanel5, TColor::clBackground, "", TBevel::Raised);
   SpeedButton6 = MakeGlyphButton(Panel5, "SpeedButton6", layout::kSpeedButton6, "usage.png");
   SpeedButton7 = MakeGlyphButton(Panel5, "SpeedButton7", layout::kSpeedButton7, "about.png");
@@ -227,45 +236,71 @@ void TForm1::NameControls() {
     const char* description;
   };
   const AccessibleText texts[] = {
-      {Button4, "Minimise", "Minimise the window to the task bar"},
-      {ListBox1, "Play list", "The loaded media files; a click opens one"},
-      {SpeedButton15, "Load media files", "Pick media files; the first plays at once"},
-      {MediaPlayer1, "Player", "Play, Pause and Stop"},
-      {SpeedButton11, "Loop the play list", "Play the list once through or in a loop"},
-      {Edit5, "Title", "The file playing"},
-      {TabbedNotebook1, "Pages", ""},
-      {SpeedButton4, "Load media files", "Pick media files; the first plays at once"},
-      {SpeedButton5, "Exit", "Close the program"},
-      {Button2, "Auto Start", "Start the program at each log-on"},
-      {Button3, "Cancel Auto", "No longer start the program at log-on"},
-      {WeekIndicator, "Weekday", "The weekday a double-clicked play list entry is assigned to"},
-      {CheckBox1, "Heard even when muted",
-       "At log-on, unmute the output and raise it to the lowest volume for the morning song, "
-       "and give the volume back afterwards"},
-      {SpinEdit1, "Lowest volume for the morning song", "In percent of the output's volume"},
-      {CheckBox2, "Fade in the morning song",
-       "The morning song rises from silence over five seconds"},
-      {CheckBox3, "Greet me also when I come back to the computer",
-       "On the first return each day, waking the computer or unlocking the screen, play "
-       "today's song as at log-on"},
-      {Button8, "Look over the setup", "Show the weekday list"},
-      {Memo3, "Weekday list", "A double-click hides it"},
-      {SpeedButton6, "Show the usage text", ""},
-      {SpeedButton7, "Hide the usage text", ""},
-      {Memo4, "Usage", ""},
-      {SpeedButton1, "Main menu", "Show the File, Setup and Help pages"},
-      {SpeedButton2, "Music list", "Show the play list"},
-      {SpeedButton3, "Exit", "Close the program"},
-      {TrackBar1, "Position", "Where the file plays; a move seeks"},
-      {SpeedButton14, "Mute", "Mute the sound, or sound it again"},
-      {SpeedButton12, "Volume down", ""},
-      {ProgressBar1, "Volume", "The wave volume in percent"},
-      {SpeedButton13, "Volume up", ""},
-      {Edit10, "Motto", ""},
+      {Button4, TranslateLater("Accessible", "Minimise"),
+       TranslateLater("Accessible", "Minimise the window to the task bar")},
+      {ListBox1, TranslateLater("Accessible", "Play list"),
+       TranslateLater("Accessible", "The loaded media files; a click opens one")},
+      {SpeedButton15, TranslateLater("Accessible", "Load media files"),
+       TranslateLater("Accessible", "Pick media files; the first plays at once")},
+      {MediaPlayer1, TranslateLater("Accessible", "Player"),
+       TranslateLater("Accessible", "Play, Pause and Stop")},
+      {SpeedButton11, TranslateLater("Accessible", "Loop the play list"),
+       TranslateLater("Accessible", "Play the list once through or in a loop")},
+      {Edit5, TranslateLater("Accessible", "Title"),
+       TranslateLater("Accessible", "The file playing")},
+      {TabbedNotebook1, TranslateLater("Accessible", "Pages"), ""},
+      {SpeedButton4, TranslateLater("Accessible", "Load media files"),
+       TranslateLater("Accessible", "Pick media files; the first plays at once")},
+      {SpeedButton5, TranslateLater("Accessible", "Exit"),
+       TranslateLater("Accessible", "Close the program")},
+      {Button2, TranslateLater("Accessible", "Auto Start"),
+       TranslateLater("Accessible", "Start the program at each log-on")},
+      {Button3, TranslateLater("Accessible", "Cancel Auto"),
+       TranslateLater("Accessible", "No longer start the program at log-on")},
+      {WeekIndicator, TranslateLater("Accessible", "Weekday"),
+       TranslateLater("Accessible", "The weekday a double-clicked play list entry is assigned to")},
+      {CheckBox1, TranslateLater("Accessible", "Heard even when muted"),
+       TranslateLater(
+           "Accessible",
+           "At log-on, unmute the output and raise it to the lowest volume for the morning song, "
+           "and give the volume back afterwards")},
+      {SpinEdit1, TranslateLater("Accessible", "Lowest volume for the morning song"),
+       TranslateLater("Accessible", "In percent of the output's volume")},
+      {CheckBox2, TranslateLater("Accessible", "Fade in the morning song"),
+       TranslateLater("Accessible", "The morning song rises from silence over five seconds")},
+      {CheckBox3, TranslateLater("Accessible", "Greet me also when I come back to the computer"),
+       TranslateLater(
+           "Accessible",
+           "On the first return each day, waking the computer or unlocking the screen, play "
+           "today's song as at log-on")},
+      {Button8, TranslateLater("Accessible", "Look over the setup"),
+       TranslateLater("Accessible", "Show the weekday list")},
+      {Memo3, TranslateLater("Accessible", "Weekday list"),
+       TranslateLater("Accessible", "A double-click hides it")},
+      {SpeedButton6, TranslateLater("Accessible", "Show the usage text"), ""},
+      {SpeedButton7, TranslateLater("Accessible", "Hide the usage text"), ""},
+      {Memo4, TranslateLater("Accessible", "Usage"), ""},
+      {SpeedButton1, TranslateLater("Accessible", "Main menu"),
+       TranslateLater("Accessible", "Show the File, Setup and Help pages")},
+      {SpeedButton2, TranslateLater("Accessible", "Music list"),
+       TranslateLater("Accessible", "Show the play list")},
+      {SpeedButton3, TranslateLater("Accessible", "Exit"),
+       TranslateLater("Accessible", "Close the program")},
+      {TrackBar1, TranslateLater("Accessible", "Position"),
+       TranslateLater("Accessible", "Where the file plays; a move seeks")},
+      {SpeedButton14, TranslateLater("Accessible", "Mute"),
+       TranslateLater("Accessible", "Mute the sound, or sound it again")},
+      {SpeedButton12, TranslateLater("Accessible", "Volume down"), ""},
+      {ProgressBar1, TranslateLater("Accessible", "Volume"),
+       TranslateLater("Accessible", "The wave volume in percent")},
+      {SpeedButton13, TranslateLater("Accessible", "Volume up"), ""},
+      {Edit10, TranslateLater("Accessible", "Motto"), ""},
   };
   for (const AccessibleText& text : texts) {
-    text.control->setAccessibleName(QString::fromUtf8(text.name));
-    text.control->setAccessibleDescription(QString::fromUtf8(text.description));
+    text.control->setAccessibleName(platform::TextFromBytes(Translate("Accessible", text.name)));
+    text.control->setAccessibleDescription(
+        *text.description ? platform::TextFromBytes(Translate("Accessible", text.description))
+                          : QString());
   }
 }
 

@@ -8,6 +8,7 @@
 #include "platform/core/LogNote.h"
 #include "platform/core/Services.h"
 #include "platform/core/StartFiles.h"
+#include "platform/language/Language.h"
 #include "volume/VolumeRoutines.h"
 
 std::array<std::string, 7> ModeNames;
@@ -23,7 +24,11 @@ bool MuteNext = true;
 std::optional<OutputRecord> OutputGiveBack;
 
 void MainformStartup() {
-  ModeNames = {"Not ready", "Stopped", "Playing", "Recording", "Seeking", "Paused", "Open"};
+  using platform::Translate;
+  ModeNames = {Translate("Mode", "Not ready"), Translate("Mode", "Stopped"),
+               Translate("Mode", "Playing"),   Translate("Mode", "Recording"),
+               Translate("Mode", "Seeking"),   Translate("Mode", "Paused"),
+               Translate("Mode", "Open")};
   ExeDir = platform::ExtractFilePath(platform::Application->ExeName());
   StartDir = platform::services().current_dir() + "/";
   StartArguments = platform::services().start_arguments();

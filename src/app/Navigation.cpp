@@ -31,5 +31,5 @@ void TForm1::SpeedButton7Click(TObject*) {
 }
 
 void TForm1::Edit10MouseMove(TObject*, int, int) {
-  Edit10->SetText(kMotto);
+  Edit10->SetText(Motto());
 }

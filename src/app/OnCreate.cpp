@@ -7,6 +7,7 @@
 #include "app/Form1.h"
 #include "app/Mainform.h"
 #include "platform/controls/Application.h"
+#include "platform/language/Language.h"
 
 void TForm1::OnCreate(TObject*) {
   SetClientSize(Image1->width(), Image1->height());
@@ -15,7 +16,8 @@ void TForm1::OnCreate(TObject*) {
     BuildWindowRegion();
   } catch (const std::bad_alloc&) {
     // Without room for the window's outline there is no window to show.
-    platform::ShowMessageBox("分配内存失败！", "信息提示");
+    platform::ShowMessageBox(platform::Translate("Boxes", "分配内存失败！"),
+                             platform::Translate("Boxes", "信息提示"));
     std::exit(0);
   }
   if (StartArguments.empty()) {

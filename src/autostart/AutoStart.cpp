@@ -9,6 +9,7 @@
 #include "platform/core/Exception.h"
 #include "platform/core/Files.h"
 #include "platform/core/Services.h"
+#include "platform/language/Language.h"
 
 namespace {
 
@@ -90,7 +91,8 @@ void TForm1::Button2Click(TObject*) {
     if (!WriteWatcherEntry(true)) return;
     RunWatcher(true);
   }
-  platform::ShowMessageBox("Auto run setup successful!", "Setup info");
+  platform::ShowMessageBox(platform::Translate("Boxes", "Auto run setup successful!"),
+                           platform::Translate("Boxes", "Setup info"));
 }
 
 // No greeting at all any more: the greeting on return ends too, and its
@@ -102,7 +104,8 @@ void TForm1::Button3Click(TObject*) {
   } else {
     RunWatcher(false);
   }
-  platform::ShowMessageBox("Auto run have canceled!", "Setup info");
+  platform::ShowMessageBox(platform::Translate("Boxes", "Auto run have canceled!"),
+                           platform::Translate("Boxes", "Setup info"));
 }
 
 void TForm1::CheckBox3Click(TObject*) {
@@ -110,8 +113,11 @@ void TForm1::CheckBox3Click(TObject*) {
   if (on && !platform::FileExists(WatcherPath())) {
     CheckBox3->SetChecked(false);
     platform::ShowMessageBox(
-        "The greeting on return needs " + WatcherPath() + ", which is not beside the program.",
-        "Setup info");
+        platform::FillIn(
+            platform::Translate(
+                "Boxes", "The greeting on return needs %1, which is not beside the program."),
+            {WatcherPath()}),
+        platform::Translate("Boxes", "Setup info"));
     return;
   }
   SetReturnGreeting(on);

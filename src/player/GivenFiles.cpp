@@ -7,6 +7,7 @@
 #include "platform/controls/Application.h"
 #include "platform/core/LogNote.h"
 #include "platform/core/StartFiles.h"
+#include "platform/language/Language.h"
 
 void TForm1::LoadGivenFiles(const std::vector<platform::NamedFile>& given) {
   std::vector<std::string> files;
@@ -19,7 +20,9 @@ void TForm1::LoadGivenFiles(const std::vector<platform::NamedFile>& given) {
   for (const platform::NamedFile& file : given) {
     if (file.refusal.empty()) continue;
     platform::LogWarning(platform::LogArea::Desktop, "not opened: " + file.refusal);
-    platform::ShowMessageBox(file.refusal, "Message");
+    platform::ShowMessageBox(
+        platform::FillIn(platform::Translate("FileUri", file.refusal_form), file.refusal_values),
+        platform::Translate("Boxes", "Message"));
   }
 }
 

@@ -2,15 +2,18 @@
 // a click, and the loop toggle.
 #include "app/Form1.h"
 #include "app/Mainform.h"
+#include "platform/language/Language.h"
 
 using platform::TOpenOption;
+using platform::Translate;
 
 void TForm1::SpeedButton4Click(TObject*) {
   OpenDialog1->SetOptions({TOpenOption::AllowMultiSelect, TOpenOption::FileMustExist});
-  OpenDialog1->SetFilter(
-      "All files (*.*)|*.*|Voice files (*.wav)|*.wav|Midi files (*.mid)|*.mid|Avi files "
-      "(*.avi)|*.avi");
-  OpenDialog1->SetTitle("Select media files");
+  OpenDialog1->SetFilter(Translate("OpenDialog1", "All files (*.*)") + "|*.*|" +
+                         Translate("OpenDialog1", "Voice files (*.wav)") + "|*.wav|" +
+                         Translate("OpenDialog1", "Midi files (*.mid)") + "|*.mid|" +
+                         Translate("OpenDialog1", "Avi files (*.avi)") + "|*.avi");
+  OpenDialog1->SetTitle(Translate("OpenDialog1", "Select media files"));
   OpenDialog1->SetFilterIndex(1);
   if (!OpenDialog1->Execute()) return;
   LoadFiles(OpenDialog1->Files());
@@ -41,10 +44,10 @@ void TForm1::ListBox1Click(TObject*) {
 void TForm1::SpeedButton11Click(TObject*) {
   if (!Looping) {
     Looping = true;
-    Edit10->SetText(" Looping... ");
+    Edit10->SetText(Translate("Form1", " Looping... "));
   } else {
     Looping = false;
-    Edit10->SetText(" One Off... ");
+    Edit10->SetText(Translate("Form1", " One Off... "));
   }
   TellDesktop();
 }

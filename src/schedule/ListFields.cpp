@@ -6,6 +6,7 @@
 #include "platform/controls/Application.h"
 #include "platform/core/Files.h"
 #include "platform/core/Services.h"
+#include "platform/language/Language.h"
 #include "schedule/ListFile.h"
 
 namespace {
@@ -51,6 +52,10 @@ void TForm1::RewriteList() {
   for (int day = 0; day < listfile::kWeekdays; ++day) Memo2->SetLine(day, Memo1->Line(day));
   const listfile::RewriteOutcome outcome = listfile::Rewrite(Edit1->Text(), Memo2->Lines());
   if (outcome.result == listfile::RewriteResult::Failed)
-    platform::ShowMessageBox(listfile::NotSavedText(Edit1->Text(), outcome.reason),
-                             listfile::kBoxCaption);
+    platform::ShowMessageBox(
+        platform::FillIn(platform::Translate("Boxes",
+                                             "Could not save the weekday list %1: %2. "
+                                             "The old list stays as it was."),
+                         {Edit1->Text(), outcome.reason}),
+        platform::Translate("Boxes", "Weekday list"));
 }

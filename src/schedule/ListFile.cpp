@@ -99,9 +99,4 @@ RewriteOutcome Rewrite(const std::string& path, const std::vector<std::string>& 
   return outcome;
 }
 
-std::string NotSavedText(const std::string& path, const std::string& reason) {
-  return "Could not save the weekday list " + path + ": " + reason +
-         ". The old list stays as it was.";
-}
-
 }  // namespace listfile

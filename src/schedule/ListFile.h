@@ -9,9 +9,6 @@
 namespace listfile {
 
 constexpr int kWeekdays = 7;
-// The weekdays' short names, in the list's order.
-inline constexpr const char* kWeekdayNames[kWeekdays] = {"Sun", "Mon", "Tue", "Wed",
-                                                         "Thu", "Fri", "Sat"};
 
 // Seven records of the entry, each followed by one CR.
 std::string DefaultListBytes(const std::string& entry);
@@ -46,13 +43,5 @@ std::vector<std::string> Read(const std::string& path);
 // and group where the writer may give them. Lines that do not fit on a line
 // are refused. A failure is logged as a warning and told to the caller.
 RewriteOutcome Rewrite(const std::string& path, const std::vector<std::string>& lines);
-// The caption of the boxes that tell the user the list was not changed.
-inline constexpr char kBoxCaption[] = "Weekday list";
-// The text that tells the user a rewrite failed and why.
-std::string NotSavedText(const std::string& path, const std::string& reason);
-// The text that tells the user an entry was refused for a break in its name.
-inline constexpr char kLineBreakText[] =
-    "This file's name holds a line break, which the weekday list cannot hold, so it was not "
-    "assigned to the day. The list stays as it was.";
 
 }  // namespace listfile

@@ -5,6 +5,7 @@
 #include "platform/controls/Application.h"
 #include "platform/core/Files.h"
 #include "platform/core/Services.h"
+#include "platform/language/Language.h"
 #include "player/MorningSong.h"
 
 bool TForm1::EnsureListFile() {
@@ -26,7 +27,8 @@ void TForm1::PlayTodaysSong() {
   }
 
   if (!platform::FileExists(Edit2->Text())) {
-    platform::ShowMessageBox("The song of today is lost!", "Message");
+    platform::ShowMessageBox(platform::Translate("Boxes", "The song of today is lost!"),
+                             platform::Translate("Boxes", "Message"));
     return;
   }
   Timer1->SetEnabled(true);

@@ -250,7 +250,7 @@ std::optional<int> MakeOutputHeard(const UserSettings& settings) {
   bool recorded = false;
   const auto change =
       ChangeLineState(kWaveOut, {}, [&](const std::string& output, const LineState& found) {
-        const auto heard = HeardState(found, settings.volume_floor_percent);
+        auto heard = HeardState(found, settings.volume_floor_percent);
         if (heard) {
           // Kept before the change, so that a run that dies mid-song is answered.
           record = OutputRecord{output, found, *heard, {self}};

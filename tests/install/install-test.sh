@@ -96,12 +96,26 @@ check_installed() {
   desktop-file-validate "$entry" || fail "desktop-file-validate"
   appstreamcli validate --no-net "$XDG_DATA_HOME/metainfo/io.github.aubade.Aubade.metainfo.xml" ||
     fail "appstreamcli validate"
+  # A German desktop reads the entry in German, as GLib's launcher and menus read it.
+  local german
+  german=$(menu_entry_as_read "$entry" de_DE.UTF-8)
+  [ "$german" = "Morgendlicher Musikspieler" ] || fail "the menu entry in German reads: $german"
   if [ "$case_name" = hostile ]; then
     [ "$link" -ef "$prefix/aubade" ] || fail "no link to the program"
     grep -qxF "Exec=$link %U" "$entry" || fail "Exec does not name the link: $(grep ^Exec= "$entry")"
   else
     [ ! -e "$link" ] || fail "a link made for a plain path"
   fi
+}
+
+# The menu entry's generic name as GLib reads it for a desktop in `locale`;
+# empty without GLib's Python bindings (the system's Python, which
+# python3-pyatspi brings them to).
+menu_entry_as_read() {
+  env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG="$2" /usr/bin/python3 -c '
+import sys
+from gi.repository import Gio
+print(Gio.DesktopAppInfo.new_from_filename(sys.argv[1]).get_generic_name())' "$1" 2>&1
 }
 
 # The state of the sound stream of process `pid` on the sound server:

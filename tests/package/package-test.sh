@@ -63,6 +63,12 @@ unpacked=$work/unpacked
 rm -rf -- "$unpacked" && dpkg-deb -x "$deb" "$unpacked"
 menu_entry=$unpacked/usr/share/applications/aubade.desktop
 desktop-file-validate "$menu_entry" || fail "desktop-file-validate"
+# A German desktop reads the menu entry in German; the program carries its
+# translations inside it.
+grep -qxF 'GenericName[de]=Morgendlicher Musikspieler' "$menu_entry" ||
+  fail "the menu entry has no German name: $(grep '^GenericName' "$menu_entry")"
+grep -qF 'Begrüßt Sie jeden Morgen' "$unpacked/usr/share/metainfo/io.github.aubade.Aubade.metainfo.xml" ||
+  fail "the metadata has no German summary"
 appstreamcli validate --no-net "$unpacked/usr/share/metainfo/io.github.aubade.Aubade.metainfo.xml" >/dev/null ||
   fail "appstreamcli validate"
 # The menu entry starts the program in its own folder: the player.

@@ -16,6 +16,10 @@ void TPanel::SetCaption(const std::string& caption) {
   update();
 }
 
+std::string TPanel::Caption() const {
+  return BytesFromText(caption_);
+}
+
 void TPanel::SetBevel(TBevel bevel) {
   bevel_ = bevel;
   update();

@@ -19,6 +19,7 @@ class TPanel : public QFrame, public TObject {
  public:
   explicit TPanel(QWidget* parent);
   void SetCaption(const std::string& caption);
+  std::string Caption() const;
   void SetBevel(TBevel bevel);
   // The native window id, for a media device to show video in.
   std::uintptr_t NativeWindow();

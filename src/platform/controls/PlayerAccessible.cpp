@@ -13,15 +13,20 @@
 
 #include "platform/controls/MediaPlayer.h"
 #include "platform/controls/PlayerButtons.h"
+#include "platform/core/QtText.h"
+#include "platform/language/Language.h"
 
 namespace platform {
 
 namespace {
 
-const std::array<const char*, kPlayerButtonCount> kButtonNames{"Play", "Pause", "Stop"};
+const std::array<const char*, kPlayerButtonCount> kButtonNames{
+    TranslateLater("Accessible", "Play"), TranslateLater("Accessible", "Pause"),
+    TranslateLater("Accessible", "Stop")};
 const std::array<const char*, kPlayerButtonCount> kButtonDescriptions{
-    "Play the file from where it stands", "Pause the file, or resume it",
-    "Stop the file where it stands"};
+    TranslateLater("Accessible", "Play the file from where it stands"),
+    TranslateLater("Accessible", "Pause the file, or resume it"),
+    TranslateLater("Accessible", "Stop the file where it stands")};
 
 // One of the control's buttons. It lives as long as the control's interface,
 // which deletes it, and reads everything from the control at each call.
@@ -42,8 +47,9 @@ class PlayerButtonAccessible : public QAccessibleInterface, public QAccessibleAc
 
   QString text(QAccessible::Text t) const override {
     const auto i = static_cast<std::size_t>(index_);
-    if (t == QAccessible::Name) return QString::fromLatin1(kButtonNames[i]);
-    if (t == QAccessible::Description) return QString::fromLatin1(kButtonDescriptions[i]);
+    if (t == QAccessible::Name) return TextFromBytes(Translate("Accessible", kButtonNames[i]));
+    if (t == QAccessible::Description)
+      return TextFromBytes(Translate("Accessible", kButtonDescriptions[i]));
     return QString();
   }
   void setText(QAccessible::Text, const QString&) override {}

@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "platform/core/Files.h"
+#include "platform/core/TextMarks.h"
 
 namespace platform {
 
@@ -84,8 +85,18 @@ bool Unescape(const std::string& escaped, std::string& bytes) {
   return true;
 }
 
-NamedFile Refused(std::string refusal) {
-  return NamedFile{std::string(), std::move(refusal)};
+NamedFile Named(std::string path) {
+  NamedFile named;
+  named.path = std::move(path);
+  return named;
+}
+
+NamedFile Refused(const char* form, std::vector<std::string> values) {
+  NamedFile refused;
+  refused.refusal = FillIn(form, values);
+  refused.refusal_form = form;
+  refused.refusal_values = std::move(values);
+  return refused;
 }
 
 // The path with its empty, "." and ".." steps resolved as text, as a shell
@@ -112,7 +123,10 @@ std::string WithoutDotSteps(const std::string& path) {
 
 NamedFile FileOfUri(const std::string& uri) {
   if (SchemeOf(uri) != "file")
-    return Refused(uri + " is not a local file; only files on this computer can be played.");
+    return Refused(
+        TranslateLater("FileUri",
+                       "%1 is not a local file; only files on this computer can be played."),
+        {uri});
   std::string rest = uri.substr(5);  // after "file:"
   // A query or a fragment is no part of the file's name (a name's own "?"
   // and "#" are escaped).
@@ -121,23 +135,26 @@ NamedFile FileOfUri(const std::string& uri) {
     const std::size_t path_start = std::min(rest.find('/', 2), rest.size());
     const std::string host = rest.substr(2, path_start - 2);
     if (!IsThisComputer(host))
-      return Refused(uri + " names a file on another computer (" + host +
-                     "); only files on this computer can be played.");
+      return Refused(TranslateLater("FileUri",
+                                    "%1 names a file on another computer (%2); only files on "
+                                    "this computer can be played."),
+                     {uri, host});
     rest = rest.substr(path_start);
   }
   std::string path;
   if (rest.empty() || rest[0] != '/' || !Unescape(rest, path))
-    return Refused(uri + " is not a well-formed file: URI.");
-  return NamedFile{path, std::string()};
+    return Refused(TranslateLater("FileUri", "%1 is not a well-formed file: URI."), {uri});
+  return Named(path);
 }
 
 NamedFile FileOfArgument(const std::string& argument, const std::string& folder) {
-  if (argument.empty()) return Refused("An empty argument names no file.");
-  if (argument[0] == '/') return NamedFile{argument, std::string()};
+  if (argument.empty())
+    return Refused(TranslateLater("FileUri", "An empty argument names no file."), {});
+  if (argument[0] == '/') return Named(argument);
   std::string base = folder;
   if (base.empty() || base.back() != '/') base += '/';
   if (!SchemeOf(argument).empty() && !FileExists(base + argument)) return FileOfUri(argument);
-  return NamedFile{WithoutDotSteps(base + argument), std::string()};
+  return Named(WithoutDotSteps(base + argument));
 }
 
 std::string FileUriOf(const std::string& path) {

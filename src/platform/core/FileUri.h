@@ -13,6 +13,10 @@ namespace platform {
 struct NamedFile {
   std::string path;     // the local file's absolute path; empty when refused
   std::string refusal;  // a sentence saying why no local file is named; empty when one is
+  // The refusal as the user reads it: a sentence marked for translation in
+  // the context "FileUri", with "%1"... for the values that fill it.
+  const char* refusal_form = "";
+  std::vector<std::string> refusal_values;
 };
 
 // The local file a file: URI names: no host, "localhost" or this computer's

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/core/Display.h"
+#include "platform/language/Language.h"
 #include "platform/media/GstInit.h"
 #include "platform/mixer/PulseMixer.h"
 #include "platform/runtime/EndOnSignal.h"
@@ -36,6 +37,9 @@ Runtime::Runtime(int& argc, char** argv) {
   StartSoundEarly();
   fonts_ready_ = std::async(std::launch::async, WarmFonts);
   app_ = std::make_unique<QApplication>(argc, argv);
+  // The desktop's language, before any text is made; English, silently,
+  // where the program has no translation for it.
+  UseDesktopLanguage();
   // What is left once Qt has taken its own options out, byte for byte: a
   // file's name need not be UTF-8.
   std::vector<std::string> arguments(argv + std::min(argc, 1), argv + argc);

@@ -216,9 +216,15 @@ TEST_P(MorningVolume, TheBalanceIsKeptWhenRaisedAndGivenBackChannelByChannel) {
   ProgramFolder folder(AUBADE_BINARY, "aubade-volume", kSongMs);
   server_->Pactl({"set-sink-volume", "@DEFAULT_SINK@", "20%", "30%"});
   server_->Pactl({"set-sink-mute", "@DEFAULT_SINK@", "1"});
-  const std::vector<long> evening = Channels();
-  ASSERT_EQ(evening.size(), 2u);
-  ASSERT_LT(evening[0], evening[1]);
+  // PipeWire takes a change in a moment of its own.
+  std::vector<long> evening;
+  ASSERT_TRUE(testmedia::RunEventsUntil(
+      [&] {
+        evening = Channels();
+        return evening.size() == 2 && evening[0] < evening[1] && Read().muted;
+      },
+      kStepTimeoutMs))
+      << "the sink did not take the balance";
   QProcess program;
   Launch(program, folder, "/");
   ASSERT_TRUE(StreamPlays()) << program.readAll().toStdString();

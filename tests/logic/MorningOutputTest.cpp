@@ -470,21 +470,37 @@ TEST_F(MorningOutput, AfterTheSettlingAChangeIsTheUsers) {
   }
 }
 
-// A record whose runs are all gone is never relied on: its output, when it is
-// not there (a headset unplugged), keeps its record for later, and the output
-// the song plays into now is made heard and given back as usual.
-TEST_F(MorningOutput, ARecordOfAnOutputThatIsGoneDoesNotHoldUpTheSongsOutput) {
-  const std::string headset =
-      RecordBytes("another-boot:1:1", {true, Level(20)}, {false, Level(40)}, "unplugged-headset");
-  program_->WriteFile("output-record-unplugged-headset.txt", headset);
-  Start({true, Level(20)});
-  EXPECT_EQ(OutputOf(*mixer_), (Output{false, Level(40)})) << "the speakers heard";
-  EXPECT_EQ(*platform::ReadWholeFile(folder_ + "output-record-unplugged-headset.txt"), headset)
-      << "nobody relies on the headset's record";
-  End();
-  EXPECT_EQ(OutputOf(*mixer_), (Output{true, Level(20)})) << "the speakers given back";
-  EXPECT_TRUE(platform::FileExists(folder_ + "output-record-unplugged-headset.txt"));
-  EXPECT_FALSE(platform::FileExists(RecordPathOf("scripted-output")));
+// A record whose runs are all gone is never relied on, and a record is kept
+// for its own output: the output the song plays into now is made heard and
+// given back as usual, and the record of an output that is not there (a
+// headset unplugged) stays for that output, untouched.
+TEST_F(MorningOutput, ARecordOfAnotherOutputOrOfRunsThatAreGoneHoldsUpNothing) {
+  struct Case {
+    const char* what;
+    std::string owner;
+    std::string output;
+  };
+  const Case cases[] = {
+      {"a headset unplugged, its run gone", "another-boot:1:1", "unplugged-headset"},
+      {"a live run's change on another output", AnotherLiveProcess(), "the-other-output"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Fresh();
+    const std::string record =
+        RecordBytes(c.owner, {true, Level(20)}, {false, Level(40)}, c.output);
+    const std::string path = "output-record-" + c.output + ".txt";
+    program_->WriteFile(path, record);
+    SetOutput(*mixer_, {true, Level(20)});
+    program_->AddMedia("default.mp3", 30000);
+    program_->start_dir = std::string("/");
+    program_->Start();
+    EXPECT_EQ(OutputOf(*mixer_), (Output{false, Level(40)})) << "the speakers heard";
+    EXPECT_EQ(*platform::ReadWholeFile(folder_ + path), record) << "nobody relies on it";
+    End();
+    EXPECT_EQ(OutputOf(*mixer_), (Output{true, Level(20)})) << "the speakers given back";
+    EXPECT_EQ(*platform::ReadWholeFile(folder_ + path), record) << "it waits for its output";
+  }
 }
 
 // This run made the change; another live run joined it later; this run ends

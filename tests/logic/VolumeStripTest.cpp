@@ -215,8 +215,8 @@ TEST_F(VolumeStrip, MuteTogglesStartingWithMutedAndLeavesLevelAndBarAlone) {
   EXPECT_FALSE(program_.Form().SpeedButton14->Down());
 
   // A step while muted changes the level and leaves the switch muted.
-  Up();  // 49 -> 59 percent
-  EXPECT_EQ(WaveOutLevel(Mixer()), 38665u);
+  Up();  // 32767 reads as 50 percent, rounded: 60 percent
+  EXPECT_EQ(WaveOutLevel(Mixer()), 39321u);
   EXPECT_EQ(Mixer().controls.at({MixerComponent::WaveOut, MixerControlType::Mute}).value, 1u);
   EXPECT_TRUE(program_.boxes.empty());
 }

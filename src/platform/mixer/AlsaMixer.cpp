@@ -120,6 +120,8 @@ std::string OutputNameOf(const std::string& device_name) {
   snd_ctl_t* raw = nullptr;
   if (snd_ctl_open(&raw, device_name.c_str(), 0) < 0) return "alsa:" + device_name;
   const std::unique_ptr<snd_ctl_t, CtlCloser> ctl(raw);
+  // A plugin's control (the sound server's, say) is no card to find again.
+  if (snd_ctl_type(ctl.get()) != SND_CTL_TYPE_HW) return "alsa:" + device_name;
   snd_ctl_card_info_t* raw_info = nullptr;
   if (snd_ctl_card_info_malloc(&raw_info) < 0) return "alsa:" + device_name;
   const std::unique_ptr<snd_ctl_card_info_t, CardInfoFreer> info(raw_info);

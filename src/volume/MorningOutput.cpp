@@ -301,9 +301,7 @@ OutputSettling::OutputSettling(std::unique_ptr<platform::Mixer> mixer, LineState
       shown_(std::move(shown)),
       floor_percent_(floor_percent),
       began_ms_(now_ms),
-      last_change_ms_(now_ms) {
-  news_ = mixer_->ChangesHeard();
-}
+      last_change_ms_(now_ms) {}
 
 bool OutputSettling::Look(std::int64_t now_ms) {
   if (now_ms - began_ms_ >= kSettleBoundMs || now_ms - last_change_ms_ >= kSettleQuietMs) {
@@ -311,8 +309,10 @@ bool OutputSettling::Look(std::int64_t now_ms) {
          Describe(shown_));
     return false;
   }
+  // The first look reads whatever the news: a restore may have landed
+  // between the run's change and the moment the mixer began to follow.
   const std::uint64_t news = mixer_->ChangesHeard();
-  if (news == news_) return true;
+  if (news_ && news == *news_) return true;
   news_ = news;
   // Gone for a moment (an output being remade): it may come back.
   const auto now = ReadLineState(*mixer_, kWaveOut);
@@ -356,6 +356,7 @@ std::unique_ptr<OutputSettling> MakeOutputHeard(const UserSettings& settings) {
     Note("no output mixer to read: the output is left as it is");
     return nullptr;
   }
+  mixer->ChangesHeard();  // follows the output from before the first reading
   const std::string self = platform::ThisProcessIdentity();
   const std::string output = mixer->OutputName();
   const platform::FolderLock turn(UserFilesFolder());

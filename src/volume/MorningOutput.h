@@ -86,7 +86,7 @@ class OutputSettling {
   int floor_percent_;
   std::int64_t began_ms_;
   std::int64_t last_change_ms_;
-  std::uint64_t news_ = 0;
+  std::optional<std::uint64_t> news_;  // the mixer's count at the last look
 };
 
 // In a morning run, once the song's output exists: first answers the

@@ -371,12 +371,14 @@ TEST_P(LogOnVolume, TheServerRestoresTheOutputAMomentAfterItAppears) {
     ASSERT_TRUE(StreamPlays()) << program.readAll().toStdString();
     EXPECT_TRUE(testmedia::RunEventsUntil(
         [&] {
-          const Sink now = Read();
-          return !now.muted && now.percent >= 40;
+          const std::vector<long> levels = Channels();
+          return !Read().muted && !levels.empty() &&
+                 *std::max_element(levels.begin(), levels.end()) >= 26214;
         },
         kStepTimeoutMs))
         << "the song was not heard: " << Read();
-    ASSERT_TRUE(program.waitForFinished(kSongMs + kStepTimeoutMs))
+    ASSERT_TRUE(program.state() == QProcess::NotRunning ||
+                program.waitForFinished(kSongMs + kStepTimeoutMs))
         << "the run did not close: " << program.readAll().toStdString();
     EXPECT_TRUE(Read().muted) << "after the run";
     const std::vector<long> after = Channels();
@@ -408,7 +410,8 @@ TEST_P(LogOnVolume, ARestoreThatNeverEndsStillLetsTheSongBeHeardAndTheRunClose) 
   });
   std::this_thread::sleep_for(std::chrono::milliseconds(6000));
   const Sink heard = Read();
-  const bool closed = program.waitForFinished(kSongMs + kStepTimeoutMs);
+  const bool closed =
+      program.waitForFinished(kSongMs + kStepTimeoutMs) || program.state() == QProcess::NotRunning;
   restoring = false;
   restore.join();
   EXPECT_FALSE(heard.muted) << "the song was not heard";

@@ -9,7 +9,9 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QLibraryInfo>
 #include <QRegularExpression>
+#include <QTranslator>
 #include <QXmlStreamReader>
 #include <map>
 #include <string>
@@ -46,10 +48,16 @@ std::vector<Message> ReadMessages(const std::string& language) {
   return messages;
 }
 
+void Append(Message& text, const Message& line) {
+  text.source += QLatin1Char(' ') + line.source;
+  text.translation += QLatin1Char(' ') + line.translation;
+}
+
 // The Help page's usage paragraphs are one text wrapped over lines, and a
 // translation wraps them where its own words fall, so a word of one English
 // line may stand on the next: they are read as one text. The key table that
-// follows "Keys:" is one key a line.
+// follows "Keys:" is one key a line, and a line blank where the key stands
+// goes on with the key before.
 std::vector<Message> AsRead(const std::vector<Message>& messages) {
   std::vector<Message> texts;
   Message usage{QStringLiteral("Help"), {}, {}};
@@ -57,15 +65,15 @@ std::vector<Message> AsRead(const std::vector<Message>& messages) {
   for (const Message& message : messages) {
     if (message.context != usage.context) {
       texts.push_back(message);
-      continue;
+    } else if (message.source == QLatin1String("Keys:") || !in_usage) {
+      in_usage = false;
+      if (message.source.startsWith(QLatin1String("    ")))
+        Append(texts.back(), message);
+      else
+        texts.push_back(message);
+    } else {
+      Append(usage, message);
     }
-    if (message.source == QLatin1String("Keys:")) in_usage = false;
-    if (!in_usage) {
-      texts.push_back(message);
-      continue;
-    }
-    usage.source += message.source + QLatin1Char(' ');
-    usage.translation += message.translation + QLatin1Char(' ');
   }
   texts.push_back(usage);
   return texts;
@@ -215,9 +223,10 @@ std::string Quote(const QString& text) {
   return "\"" + text.toStdString() + "\"";
 }
 
-class OneWordForOneControl : public ::testing::TestWithParam<std::string> {};
+// Each language's words for the player's controls and the keys.
+class DesktopWords : public ::testing::TestWithParam<std::string> {};
 
-TEST_P(OneWordForOneControl, EveryTextNamingAControlCallsItByItsWord) {
+TEST_P(DesktopWords, EveryTextNamingAControlCallsItByItsWord) {
   const std::vector<Message> messages = ReadMessages(GetParam());
   ASSERT_FALSE(messages.empty()) << GetParam();
   const Glossary& glossary = kGlossaries.at(GetParam());
@@ -244,7 +253,43 @@ TEST_P(OneWordForOneControl, EveryTextNamingAControlCallsItByItsWord) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Translations, OneWordForOneControl,
+// The keys the Help's key table names, as Qt's own translation names them
+// (qt6-translations-l10n), and where the table takes GNOME's shorter name or
+// the arrow instead, that.
+const char* const kKeys[] = {"Space", "Shift", "Left", "Right", "Up",
+                             "Down",  "Ctrl",  "Esc",  "Tab",   "Enter"};
+
+const std::map<std::string, std::map<std::string, const char*>> kOtherKeyNames = {
+    {"es", {{"Shift", "Mayús"}, {"Ctrl", "Ctrl"}, {"Tab", "Tab"}}},
+    {"it", {{"Shift", "Maiusc"}}},
+    {"pl", {{"Tab", "Tab"}}},
+    {"zh_CN", {{"Left", "←"}, {"Right", "→"}, {"Up", "↑"}, {"Down", "↓"}}},
+};
+
+TEST_P(DesktopWords, TheHelpNamesEachKeyAsTheDesktopDoes) {
+  QTranslator qt;
+  ASSERT_TRUE(qt.load(QStringLiteral("qtbase_") + QString::fromStdString(GetParam()),
+                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+      << "Qt's own translation of " << GetParam() << " (qt6-translations-l10n)";
+  const auto others = kOtherKeyNames.find(GetParam());
+  for (const Message& text : AsRead(ReadMessages(GetParam()))) {
+    if (text.context != QLatin1String("Help")) continue;
+    for (const char* key : kKeys) {
+      if (!Pattern((std::string(R"(\b)") + key + R"(\b)").c_str()).match(text.source).hasMatch())
+        continue;
+      const QString as_qt = qt.translate("QShortcut", key);
+      const char* other = "";
+      if (others != kOtherKeyNames.end() && others->second.count(key))
+        other = others->second.at(key);
+      EXPECT_TRUE(text.translation.contains(as_qt) ||
+                  (*other && text.translation.contains(QString::fromUtf8(other))))
+          << GetParam() << ": " << Quote(text.translation) << " names " << key
+          << " neither as Qt does (" << Quote(as_qt) << ")" << (*other ? " nor as " : "") << other;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Translations, DesktopWords,
                          ::testing::Values("de", "es", "fr", "it", "ja", "pl", "pt_BR", "ru",
                                            "zh_CN"),
                          [](const ::testing::TestParamInfo<std::string>& info) {

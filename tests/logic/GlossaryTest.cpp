@@ -219,6 +219,12 @@ const std::map<std::string, Glossary> kGlossaries = {
       {"Player", {"播放器", ""}}}},
 };
 
+std::vector<std::string> GlossaryLanguages() {
+  std::vector<std::string> languages;
+  for (const auto& glossary : kGlossaries) languages.push_back(glossary.first);
+  return languages;
+}
+
 std::string Quote(const QString& text) {
   return "\"" + text.toStdString() + "\"";
 }
@@ -289,9 +295,7 @@ TEST_P(DesktopWords, TheHelpNamesEachKeyAsTheDesktopDoes) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Translations, DesktopWords,
-                         ::testing::Values("de", "es", "fr", "it", "ja", "pl", "pt_BR", "ru",
-                                           "zh_CN"),
+INSTANTIATE_TEST_SUITE_P(Translations, DesktopWords, ::testing::ValuesIn(GlossaryLanguages()),
                          [](const ::testing::TestParamInfo<std::string>& info) {
                            return info.param;
                          });

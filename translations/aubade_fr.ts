@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>The loaded media files; a click opens one</source>
-        <translation>Les fichiers multimédias chargés ; un clic en ouvre un</translation>
+        <translation>Les fichiers multimédias chargés&#x202f;; un clic en ouvre un</translation>
     </message>
     <message>
         <source>Load media files</source>
@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>Pick media files; the first plays at once</source>
-        <translation>Choisir des fichiers multimédias ; le premier est lu aussitôt</translation>
+        <translation>Choisir des fichiers multimédias&#x202f;; le premier est lu aussitôt</translation>
     </message>
     <message>
         <source>Player</source>
@@ -169,7 +169,7 @@
     </message>
     <message>
         <source>Where the file plays; a move seeks</source>
-        <translation>Où en est la lecture ; un déplacement y saute</translation>
+        <translation>Où en est la lecture&#x202f;; un déplacement y saute</translation>
     </message>
     <message>
         <source>Mute</source>
@@ -228,7 +228,7 @@
     <name>Boxes</name>
     <message>
         <source>分配内存失败！</source>
-        <translation>Échec de l&apos;allocation de mémoire !</translation>
+        <translation>Échec de l&apos;allocation de mémoire&#x202f;!</translation>
     </message>
     <message>
         <source>信息提示</source>
@@ -236,7 +236,7 @@
     </message>
     <message>
         <source>Auto run setup successful!</source>
-        <translation>Démarrage automatique activé !</translation>
+        <translation>Démarrage automatique activé&#x202f;!</translation>
     </message>
     <message>
         <source>Setup info</source>
@@ -244,7 +244,7 @@
     </message>
     <message>
         <source>Auto run have canceled!</source>
-        <translation>Démarrage automatique annulé !</translation>
+        <translation>Démarrage automatique annulé&#x202f;!</translation>
     </message>
     <message>
         <source>The greeting on return needs %1, which is not beside the program.</source>
@@ -256,7 +256,7 @@
     </message>
     <message>
         <source>Could not save the weekday list %1: %2. The old list stays as it was.</source>
-        <translation>Impossible d&apos;enregistrer la liste des jours %1 : %2. L&apos;ancienne liste reste telle qu&apos;elle était.</translation>
+        <translation>Impossible d&apos;enregistrer la liste des jours %1&#xa0;: %2. L&apos;ancienne liste reste telle qu&apos;elle était.</translation>
     </message>
     <message>
         <source>Weekday list</source>
@@ -264,7 +264,7 @@
     </message>
     <message>
         <source>The song of today is lost!</source>
-        <translation>Le morceau du jour est introuvable !</translation>
+        <translation>Le morceau du jour est introuvable&#x202f;!</translation>
     </message>
     <message>
         <source>Please select and DoubleClick</source>
@@ -276,18 +276,18 @@
     </message>
     <message>
         <source>This file&apos;s name holds a line break, which the weekday list cannot hold, so it was not assigned to the day. The list stays as it was.</source>
-        <translation>Le nom de ce fichier contient un saut de ligne, que la liste des jours ne peut pas contenir ; il n&apos;a donc pas été attribué au jour. La liste reste telle qu&apos;elle était.</translation>
+        <translation>Le nom de ce fichier contient un saut de ligne, que la liste des jours ne peut pas contenir&#x202f;; il n&apos;a donc pas été attribué au jour. La liste reste telle qu&apos;elle était.</translation>
     </message>
 </context>
 <context>
     <name>FileUri</name>
     <message>
         <source>%1 is not a local file; only files on this computer can be played.</source>
-        <translation>%1 n&apos;est pas un fichier local ; seuls les fichiers de cet ordinateur peuvent être lus.</translation>
+        <translation>%1 n&apos;est pas un fichier local&#x202f;; seuls les fichiers de cet ordinateur peuvent être lus.</translation>
     </message>
     <message>
         <source>%1 names a file on another computer (%2); only files on this computer can be played.</source>
-        <translation>%1 désigne un fichier sur un autre ordinateur (%2) ; seuls les fichiers de cet ordinateur peuvent être lus.</translation>
+        <translation>%1 désigne un fichier sur un autre ordinateur (%2)&#x202f;; seuls les fichiers de cet ordinateur peuvent être lus.</translation>
     </message>
     <message>
         <source>%1 is not a well-formed file: URI.</source>
@@ -379,7 +379,7 @@ devant l&apos;ordinateur</translation>
     <name>Help</name>
     <message>
         <source>Usage:</source>
-        <translation>Mode d&apos;emploi :</translation>
+        <translation>Mode d&apos;emploi&#xa0;:</translation>
     </message>
     <message>
         <source>1\ Load some Media files,</source>
@@ -391,7 +391,7 @@ devant l&apos;ordinateur</translation>
     </message>
     <message>
         <source>   combox &quot;WeekIndicator&quot;,</source>
-        <translation>   liste « Jour », puis</translation>
+        <translation>   liste «&#x202f;Jour&#x202f;», puis</translation>
     </message>
     <message>
         <source>   then DblClick ont the file you</source>
@@ -419,7 +419,7 @@ devant l&apos;ordinateur</translation>
     </message>
     <message>
         <source>Keys:</source>
-        <translation>Touches :</translation>
+        <translation>Touches&#xa0;:</translation>
     </message>
     <message>
         <source>   Space      play / pause</source>
@@ -431,7 +431,7 @@ devant l&apos;ordinateur</translation>
     </message>
     <message>
         <source>   Left Right seek 5 s (Shift: 30 s)</source>
-        <translation>   Gauche Droite ±5 s (Maj : 30 s)</translation>
+        <translation>   Gauche Droite ±5 s (Maj&#xa0;: 30 s)</translation>
     </message>
     <message>
         <source>   Up Down    volume (also + -)</source>
@@ -459,7 +459,7 @@ devant l&apos;ordinateur</translation>
     </message>
     <message>
         <source>   Tab        next control; Space or</source>
-        <translation>   Tab        élément suivant ;</translation>
+        <translation>   Tab        élément suivant&#x202f;;</translation>
     </message>
     <message>
         <source>              Enter presses it</source>

@@ -3,9 +3,10 @@
 // calls it by the one word the desktop uses for that control in the language
 // (Qt's, GNOME's and KDE's), and never by a rival word, one that a control was
 // once called beside it. The texts are found by the English they translate,
-// so a text added later is held to the glossary as well. Each language's
-// punctuation is its own too: French keeps a no-break space before a
-// two-part mark, Chinese and Japanese write the full-width colon.
+// so a text added later is held to the glossary as well. The Help names the
+// keys as the desktop does, and each language's punctuation is its own:
+// French keeps a no-break space before a two-part mark, Chinese and Japanese
+// write the full-width colon.
 #include <gtest/gtest.h>
 
 #include <QFile>

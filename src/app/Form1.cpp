@@ -294,7 +294,7 @@ void TForm1::NameControls() {
        TranslateLater("Accessible", "Mute the sound, or sound it again")},
       {SpeedButton12, TranslateLater("Accessible", "Volume down"), ""},
       {ProgressBar1, TranslateLater("Accessible", "Volume"),
-       TranslateLater("Accessible", "The wave volume in percent")},
+       TranslateLater("Accessible", "The output's volume in percent")},
       {SpeedButton13, TranslateLater("Accessible", "Volume up"), ""},
       {Edit10, TranslateLater("Accessible", "Motto"), ""},
   };

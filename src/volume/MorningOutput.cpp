@@ -245,10 +245,22 @@ bool StillAsSet(const LineState& now, const LineState& set) {
   return now == set;
 }
 
-LineState Restored(const LineState& settled, const LineState& shown, const LineState& now) {
+bool SameWithinRounding(const LineState& a, const LineState& b) {
+  if (a.muted != b.muted || a.maximum != b.maximum || a.levels.size() != b.levels.size())
+    return false;
+  const std::uint32_t step = std::max<std::uint32_t>(1, a.maximum / 100);
+  for (std::size_t i = 0; i < a.levels.size(); ++i)
+    if (std::max(a.levels[i], b.levels[i]) - std::min(a.levels[i], b.levels[i]) > step)
+      return false;
+  return true;
+}
+
+LineState Restored(const LineState& settled, const LineState& asked, const LineState& now) {
   LineState restored = settled;
-  if (now.muted != shown.muted) restored.muted = now.muted;
-  if (now.levels != shown.levels || now.maximum != shown.maximum) {
+  if (now.muted != asked.muted) restored.muted = now.muted;
+  LineState levels_only = now;
+  levels_only.muted = asked.muted;
+  if (!SameWithinRounding(levels_only, asked)) {
     restored.levels = now.levels;
     restored.maximum = now.maximum;
   }
@@ -295,18 +307,18 @@ std::string OlderOutputRecordPath() {
 }
 
 OutputSettling::OutputSettling(std::unique_ptr<platform::Mixer> mixer, LineState found,
-                               LineState shown, int floor_percent, std::int64_t now_ms)
+                               LineState asked, int floor_percent, std::int64_t now_ms)
     : mixer_(std::move(mixer)),
       settled_(std::move(found)),
-      shown_(std::move(shown)),
+      asked_(std::move(asked)),
       floor_percent_(floor_percent),
       began_ms_(now_ms),
       last_change_ms_(now_ms) {}
 
 bool OutputSettling::Look(std::int64_t now_ms) {
   if (now_ms - began_ms_ >= kSettleBoundMs || now_ms - last_change_ms_ >= kSettleQuietMs) {
-    Note("the output " + mixer_->OutputName() + " settled " + Describe(settled_) + "; it shows " +
-         Describe(shown_));
+    Note("the output " + mixer_->OutputName() + " settled " + Describe(settled_) +
+         "; the run keeps it " + Describe(asked_));
     return false;
   }
   // The first look reads whatever the news: a restore may have landed
@@ -316,23 +328,24 @@ bool OutputSettling::Look(std::int64_t now_ms) {
   news_ = news;
   // Gone for a moment (an output being remade): it may come back.
   const auto now = ReadLineState(*mixer_, kWaveOut);
-  if (now && *now != shown_) TakeRestore(*now, now_ms);
+  if (now && !SameWithinRounding(*now, asked_)) TakeRestore(*now, now_ms);
   return true;
 }
 
+// The run's own writes bring news too, so the next look reads again: a
+// restore that landed between a write and its read-back is seen then.
 void OutputSettling::TakeRestore(const LineState& now, std::int64_t now_ms) {
   last_change_ms_ = now_ms;
-  settled_ = Restored(settled_, shown_, now);
+  settled_ = Restored(settled_, asked_, now);
   Note("the server restored the output: it is " + Describe(now) + ", settling " +
        Describe(settled_));
-  const LineState heard = HeardState(settled_, floor_percent_).value_or(settled_);
+  asked_ = HeardState(settled_, floor_percent_).value_or(settled_);
+  const LineState& wanted = asked_;
   const auto change =
-      ChangeLineStateOn(*mixer_, kWaveOut, [&](const std::string&, const LineState& found) {
-        return found == heard ? std::nullopt : std::optional<LineState>(heard);
+      ChangeLineStateOn(*mixer_, kWaveOut, [&wanted](const std::string&, const LineState& found) {
+        return found == wanted ? std::nullopt : std::optional<LineState>(wanted);
       });
-  shown_ = change ? change->now : now;
-  news_ = mixer_->ChangesHeard();  // the run's own writes are no news
-  KeepChange(mixer_->OutputName(), settled_, shown_);
+  KeepChange(mixer_->OutputName(), settled_, change ? change->now : now);
 }
 
 void GiveBackLeftOver() {
@@ -368,9 +381,11 @@ std::unique_ptr<OutputSettling> MakeOutputHeard(const UserSettings& settings) {
   }
   OutputRecord record;
   bool recorded = false;
+  LineState asked;
   const auto change =
       ChangeLineStateOn(*mixer, kWaveOut, [&](const std::string&, const LineState& found) {
         auto heard = HeardState(found, settings.volume_floor_percent);
+        asked = heard.value_or(found);
         if (heard) {
           // Kept before the change, so that a run that dies mid-song is answered.
           record = OutputRecord{output, found, *heard, {self}};
@@ -399,7 +414,7 @@ std::unique_ptr<OutputSettling> MakeOutputHeard(const UserSettings& settings) {
     if (recorded) WriteRecordAt(OutputRecordPath(output), record);
     OutputGiveBack = record;
   }
-  return std::make_unique<OutputSettling>(std::move(mixer), change->found, change->now,
+  return std::make_unique<OutputSettling>(std::move(mixer), change->found, asked,
                                           settings.volume_floor_percent,
                                           platform::services().monotonic_ms());
 }

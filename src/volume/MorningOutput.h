@@ -50,12 +50,15 @@ std::optional<LineState> HeardState(const LineState& found, int floor_percent);
 // Whether the output still shows what the run set, so that giving back can
 // never undo a change of the user's.
 bool StillAsSet(const LineState& now, const LineState& set);
-// The state the output settles into when a restore lands on it: the output
-// showed `shown` (what the run left), and now shows `now`. Each of the mute
-// and the levels the restore changed is the restore's; the other is still
-// what the output held before (`settled`). Levels are taken whole, never
-// mixed channel by channel.
-LineState Restored(const LineState& settled, const LineState& shown, const LineState& now);
+// Whether two states are the same but for a mixer's rounding of a level it
+// was given (a percent of the scale at most).
+bool SameWithinRounding(const LineState& a, const LineState& b);
+// The state the output settles into when a restore lands on it: the run
+// asked for `asked`, and the output now shows `now`. Each of the mute and
+// the levels that differs from what was asked is the restore's; the other is
+// still what the output held before (`settled`). Levels are taken whole,
+// never mixed channel by channel.
+LineState Restored(const LineState& settled, const LineState& asked, const LineState& now);
 
 std::string FormatOutputRecord(const OutputRecord& record);
 std::optional<OutputRecord> ParseOutputRecord(const std::string& bytes);
@@ -72,7 +75,8 @@ std::string OlderOutputRecordPath();
 // heard again on top of it.
 class OutputSettling {
  public:
-  OutputSettling(std::unique_ptr<platform::Mixer> mixer, LineState found, LineState shown,
+  // `found` is the output as the run found it, `asked` what the run asked of it.
+  OutputSettling(std::unique_ptr<platform::Mixer> mixer, LineState found, LineState asked,
                  int floor_percent, std::int64_t now_ms);
   // One look for the server's news; false once the output has settled.
   bool Look(std::int64_t now_ms);
@@ -82,7 +86,7 @@ class OutputSettling {
 
   std::unique_ptr<platform::Mixer> mixer_;
   LineState settled_;  // the state the output settled into, as far as seen
-  LineState shown_;    // what the output showed at the last look
+  LineState asked_;    // what the run asks the output to show
   int floor_percent_;
   std::int64_t began_ms_;
   std::int64_t last_change_ms_;

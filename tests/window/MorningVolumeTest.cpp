@@ -359,7 +359,11 @@ TEST_P(LogOnVolume, TheServerRestoresTheOutputAMomentAfterItAppears) {
     SCOPED_TRACE(::testing::Message() << "restored " << c.delay_ms << " ms after it appeared, at "
                                       << c.evening.join(" / ").toStdString());
     ProgramFolder folder(AUBADE_BINARY, "aubade-logon-volume", kSongMs);
-    server_ = std::make_unique<SoundServer>(GetParam(), runtime_.Path().string());
+    // A server of its own each time: PipeWire's session manager would
+    // otherwise restore the last case's state itself.
+    TestFolder runtime("aubade-logon-restore");
+    server_ = std::make_unique<SoundServer>(GetParam(), runtime.Path().string());
+    environment_ = SoundServer::ClientEnvironment(server_->RuntimeDir());
     ASSERT_TRUE(server_->Start(SinkAtStart::Later)) << Name(GetParam()) << " did not start";
     QProcess program;
     Launch(program, folder, "/");
@@ -380,7 +384,7 @@ TEST_P(LogOnVolume, TheServerRestoresTheOutputAMomentAfterItAppears) {
     ASSERT_TRUE(program.state() == QProcess::NotRunning ||
                 program.waitForFinished(kSongMs + kStepTimeoutMs))
         << "the run did not close: " << program.readAll().toStdString();
-    EXPECT_TRUE(Read().muted) << "after the run";
+    EXPECT_TRUE(Read().muted) << "after the run: " << program.readAll().toStdString();
     const std::vector<long> after = Channels();
     ASSERT_EQ(after.size(), 2u);
     for (std::size_t i = 0; i < after.size(); ++i) {

@@ -28,8 +28,7 @@ void Announce(void* data, wl_registry* registry, std::uint32_t name, const char*
               std::uint32_t) {
   auto* globals = static_cast<Globals*>(data);
   if (std::strcmp(interface, wl_seat_interface.name) == 0 && !globals->seat)
-    globals->seat =
-        static_cast<wl_seat*>(wl_registry_bind(registry, name, &wl_seat_interface, 1));
+    globals->seat = static_cast<wl_seat*>(wl_registry_bind(registry, name, &wl_seat_interface, 1));
   if (std::strcmp(interface, zwlr_virtual_pointer_manager_v1_interface.name) == 0)
     globals->manager = static_cast<zwlr_virtual_pointer_manager_v1*>(
         wl_registry_bind(registry, name, &zwlr_virtual_pointer_manager_v1_interface, 1));
@@ -75,9 +74,9 @@ int main(int argc, char** argv) {
       words >> x >> y;
       zwlr_virtual_pointer_v1_motion_absolute(pointer, time, x, y, width, height);
     } else if (command == "down" || command == "up") {
-      zwlr_virtual_pointer_v1_button(pointer, time, kLeftButton,
-                                     command == "down" ? WL_POINTER_BUTTON_STATE_PRESSED
-                                                       : WL_POINTER_BUTTON_STATE_RELEASED);
+      zwlr_virtual_pointer_v1_button(
+          pointer, time, kLeftButton,
+          command == "down" ? WL_POINTER_BUTTON_STATE_PRESSED : WL_POINTER_BUTTON_STATE_RELEASED);
     } else {
       std::cout << "unknown command" << std::endl;
       continue;

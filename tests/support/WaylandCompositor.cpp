@@ -53,7 +53,8 @@ std::optional<QJsonObject> NodeOf(const QJsonObject& node, qint64 pid) {
 
 }  // namespace
 
-WaylandCompositor::WaylandCompositor(Kind kind) : kind_(kind), runtime_("aubade-wayland") {
+WaylandCompositor::WaylandCompositor(Kind kind, int scale)
+    : kind_(kind), scale_(scale), runtime_("aubade-wayland") {
   if (kind == Kind::Weston) {
     StartWeston();
   } else {
@@ -102,8 +103,8 @@ void WaylandCompositor::StartSway() {
   }
   const std::string folder = runtime_.Path().string();
   std::ofstream(folder + "/config")
-      << "output HEADLESS-1 resolution " << kWidth << "x" << kHeight
-      << " position 0 0 background #00" << BackgroundHex() << "00 solid_color\n"
+      << "output HEADLESS-1 resolution " << kWidth * scale_ << "x" << kHeight * scale_ << " scale "
+      << scale_ << " position 0 0 background #00" << BackgroundHex() << "00 solid_color\n"
       << "default_border none\ndefault_floating_border none\n"
       << "for_window [app_id=\"aubade\"] floating enable\n"
       << "focus_follows_mouse no\nfocus_on_window_activation focus\n";

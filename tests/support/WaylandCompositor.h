@@ -23,7 +23,9 @@ class WaylandCompositor {
   static constexpr int kWidth = 1024;
   static constexpr int kHeight = 768;
 
-  explicit WaylandCompositor(Kind kind);
+  // `scale`: the output's scale (sway only), its pixels then `scale` times
+  // as many each way.
+  explicit WaylandCompositor(Kind kind, int scale = 1);
   ~WaylandCompositor();
   WaylandCompositor(const WaylandCompositor&) = delete;
   WaylandCompositor& operator=(const WaylandCompositor&) = delete;
@@ -38,7 +40,8 @@ class WaylandCompositor {
   // a Wayland client); what it printed on standard output.
   std::string Run(const std::string& command) const;
 
-  // The whole output as the compositor shows it; null when it could not be taken.
+  // The whole output as the compositor shows it, in the output's own pixels;
+  // null when it could not be taken.
   QImage Screenshot() const;
 
   // Sway only: where the window of process `pid` stands, and whether it is a
@@ -57,6 +60,7 @@ class WaylandCompositor {
   bool AwaitSocket();
 
   Kind kind_;
+  int scale_;
   TestFolder runtime_;  // the compositor's XDG_RUNTIME_DIR
   QProcess process_;
   QString socket_;      // absolute path

@@ -307,3 +307,38 @@ TEST_F(SwayNativeTest, AMorningRunPlaysAndCloses) {
 }
 
 }  // namespace
+
+// At scale 2 the face is drawn from the skin drawn at 2, pixel for pixel,
+// not from the skin at 1 blown up.
+class SwayAtScaleTwoTest : public SwayNativeTest {
+ protected:
+  static void SetUpTestSuite() {
+    compositor_ = std::make_unique<WaylandCompositor>(WaylandCompositor::Kind::Sway, 2);
+  }
+};
+
+TEST_F(SwayAtScaleTwoTest, TheFaceIsDrawnAtTwo) {
+  const QImage at_two =
+      QImage(AUBADE_SOURCE_DIR "/assets/skin@2x.bmp").convertToFormat(QImage::Format_RGB32);
+  ASSERT_EQ(at_two.size(), QSize(skin_.Width() * 2, skin_.Height() * 2));
+  NativeProgram program(*compositor_, QProcessEnvironment::systemEnvironment(), kLongMs);
+  ASSERT_TRUE(program.Start());
+  const auto window = AwaitWindow(program.Process());
+  ASSERT_TRUE(window.has_value()) << "no window appeared";
+  // The header with the name and the sun, which no control covers.
+  const QRect header(QPoint(20, 76), QSize(560, 80));
+  const QPoint origin = window->rect.topLeft() * 2;
+  double same = 0;
+  Await([&] {
+    const QImage screen = compositor_->Screenshot();
+    if (screen.isNull()) return false;
+    int equal = 0;
+    for (int y = header.top(); y <= header.bottom(); ++y)
+      for (int x = header.left(); x <= header.right(); ++x)
+        if ((screen.pixel(origin + QPoint(x, y)) & 0xffffff) == (at_two.pixel(x, y) & 0xffffff))
+          ++equal;
+    same = double(equal) / (header.width() * header.height());
+    return same > 0.95;
+  });
+  EXPECT_GT(same, 0.95) << "the face is not the skin drawn at 2";
+}

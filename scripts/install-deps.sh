@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-qpa-plugins libgl-dev
+  qt6-base-dev qt6-qpa-plugins qt6-wayland libgl-dev
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   libgstreamer1.0-dev libgstreamer-plugins-base1.0-dev
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-bad
@@ -15,7 +15,7 @@ packages=(
   fonts-liberation fonts-wqy-microhei libfontconfig-dev
   googletest libgtest-dev
   xvfb xauth x11-utils xdotool pulseaudio pulseaudio-utils
-  weston xwayland
+  weston xwayland sway grim wtype wayland-protocols libwayland-dev libwayland-bin
   pipewire pipewire-pulse wireplumber dbus systemd playerctl
   at-spi2-core python3-pyatspi
   desktop-file-utils imagemagick appstream libglib2.0-bin librsvg2-bin

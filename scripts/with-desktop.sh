@@ -25,7 +25,11 @@ trap cleanup EXIT
 # here must never hand its files to one the user runs on the desktop's bus.
 unset DBUS_SESSION_BUS_ADDRESS
 
-if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+# The program runs natively on a Wayland session; the suites that want a
+# Wayland compositor start their own, and everything else runs on X11.
+unset WAYLAND_DISPLAY
+
+if [ -z "${DISPLAY:-}" ]; then
   # Xvfb picks a free display number itself and names it once it is ready, so
   # two desktops started at once never take the same one.
   named=$(mktemp /tmp/aubade-display-XXXXXX)

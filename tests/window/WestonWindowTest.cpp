@@ -20,8 +20,8 @@
 #include <string>
 #include <vector>
 
-#include "app/WindowRegion.h"
 #include "support/Shell.h"
+#include "support/SkinShape.h"
 
 using Clock = std::chrono::steady_clock;
 
@@ -29,8 +29,6 @@ namespace {
 
 constexpr auto kStartTimeout = std::chrono::seconds(30);
 constexpr auto kSettleTimeout = std::chrono::seconds(15);
-// Weston's background: pure green, which the skin's greys and blues never are.
-constexpr int kBackgroundGreen = 0xc0;
 // The bare skin the drag starts on: left of the status label, above the list.
 constexpr QPoint kBareSkin{100, 20};
 
@@ -54,80 +52,6 @@ std::string AwaitWindow(const std::string& display, const std::string& query) {
     QThread::msleep(100);
   }
   return std::string();
-}
-
-// The skin picture as the program reads it, and the region cut from it.
-class Skin {
- public:
-  Skin()
-      : picture_(
-            QImage(AUBADE_SOURCE_DIR "/assets/skin.bmp").convertToFormat(QImage::Format_RGB32)) {
-    const int w = picture_.width();
-    const int h = picture_.height();
-    inside_.assign(static_cast<std::size_t>(w * h), false);
-    const platform::Region region = BuildWindowRegion(w, h, [this](int x, int y) {
-      const QRgb rgb = picture_.pixel(x, y);
-      return static_cast<std::uint32_t>(qRed(rgb)) | static_cast<std::uint32_t>(qGreen(rgb)) << 8 |
-             static_cast<std::uint32_t>(qBlue(rgb)) << 16;
-    });
-    for (const platform::PixelRect& r : region.Rectangles())
-      for (int y = r.y0; y < r.y1; ++y)
-        for (int x = r.x0; x < r.x1; ++x) inside_[static_cast<std::size_t>(y * w + x)] = true;
-  }
-  int Width() const { return picture_.width(); }
-  int Height() const { return picture_.height(); }
-  bool Inside(int x, int y) const { return inside_[static_cast<std::size_t>(y * Width() + x)]; }
-  QRgb Pixel(int x, int y) const { return picture_.pixel(x, y); }
-
- private:
-  QImage picture_;
-  std::vector<bool> inside_;
-};
-
-// Weston's background, darkened at most by the drop shadow weston lays
-// around a window.
-bool IsBackground(QRgb pixel) {
-  return qRed(pixel) <= 8 && qBlue(pixel) <= 8 && qGreen(pixel) >= kBackgroundGreen / 2;
-}
-
-// What the screen shows of the window, compared with the skin: every cut
-// pixel must show the background; the ends of every row inside the region,
-// the skin's own border that no control covers, must show the skin.
-struct ShapeCheck {
-  int cut_wrong = 0;
-  int skin_wrong = 0;
-  std::string first_fault;
-};
-
-ShapeCheck CheckShape(const QImage& screen, QPoint origin, const Skin& skin) {
-  ShapeCheck check;
-  auto fault = [&](const char* what, int x, int y, QRgb pixel) {
-    if (check.first_fault.empty())
-      check.first_fault = std::string(what) + " at (" + std::to_string(x) + ", " +
-                          std::to_string(y) + "): " + QColor(pixel).name().toStdString();
-  };
-  for (int y = 0; y < skin.Height(); ++y) {
-    int first = -1, last = -1;
-    for (int x = 0; x < skin.Width(); ++x) {
-      const QRgb shown = screen.pixel(origin + QPoint(x, y));
-      if (skin.Inside(x, y)) {
-        if (first < 0) first = x;
-        last = x;
-      } else if (!IsBackground(shown)) {
-        ++check.cut_wrong;
-        fault("cut pixel shows no background", x, y, shown);
-      }
-    }
-    for (int x : {first, last}) {
-      if (x < 0) continue;
-      const QRgb shown = screen.pixel(origin + QPoint(x, y));
-      if ((shown & 0xffffff) != (skin.Pixel(x, y) & 0xffffff)) {
-        ++check.skin_wrong;
-        fault("skin pixel differs", x, y, shown);
-      }
-    }
-  }
-  return check;
 }
 
 // Weston nested in the test's X display, with a runtime folder and a

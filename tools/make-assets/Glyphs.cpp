@@ -18,8 +18,12 @@ namespace {
 const QColor kInk(0x1C, 0x26, 0x33);
 const QColor kYellowOutline(0x6E, 0x52, 0x06);
 
+// The scale the glyphs are drawn at; each is drawn at its button's size.
+int canvas_scale = 1;
+
 QImage Canvas(int width, int height) {
-  QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+  QImage image(width * canvas_scale, height * canvas_scale, QImage::Format_ARGB32_Premultiplied);
+  image.setDevicePixelRatio(canvas_scale);
   image.fill(Qt::transparent);
   return image;
 }
@@ -254,7 +258,8 @@ QImage About() {
 
 }  // namespace
 
-std::vector<Glyph> PaintGlyphs() {
+std::vector<Glyph> PaintGlyphs(int scale) {
+  canvas_scale = scale;
   return {{QStringLiteral("chevron_up.png"), ChevronUp()},
           {QStringLiteral("loop.png"), Loop()},
           {QStringLiteral("speaker.png"), Speaker()},

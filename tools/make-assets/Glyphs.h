@@ -13,7 +13,8 @@ struct Glyph {
   QImage image;      // transparent ARGB
 };
 
-// Every button glyph, ready to be written as PNG.
-std::vector<Glyph> PaintGlyphs();
+// Every button glyph, ready to be written as PNG, `scale` times its button's
+// size in each direction (2 for screens at scale 2).
+std::vector<Glyph> PaintGlyphs(int scale = 1);
 
 }  // namespace glyphs

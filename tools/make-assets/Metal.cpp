@@ -69,7 +69,12 @@ void FillBrushed(QPainter& painter, const QRect& area, QColor top, QColor bottom
     clip.addRoundedRect(QRectF(area), radius, radius);
     painter.setClipPath(clip, Qt::IntersectClip);
   }
-  painter.drawImage(area.topLeft(), Brushed(area.size(), top, bottom, seed));
+  // Brushed at the picture's own scale, so that a picture drawn at 2 gets
+  // grain of its own pixels' size rather than the grain at 1 blown up.
+  const qreal scale = painter.device()->devicePixelRatio();
+  QImage brushed = Brushed(area.size() * scale, top, bottom, seed);
+  brushed.setDevicePixelRatio(scale);
+  painter.drawImage(area.topLeft(), brushed);
   painter.restore();
 }
 

@@ -187,23 +187,29 @@ QRgb EdgeShade(QRgb pixel, int x, int y) {
   return pixel;
 }
 
-// White outside the outline and at the stray hole, never white inside.
-QImage CutOutline(const QImage& painted) {
+// White outside the outline and at the stray hole, never white inside. At a
+// scale above 1 each pixel follows the one it lies in at 1, so the picture
+// drawn at 2 has exactly the outline the window's region is cut from.
+QImage CutOutline(const QImage& painted, int scale) {
   QImage cut = painted.convertToFormat(QImage::Format_RGB32);
-  for (int y = 0; y < kHeight; ++y) {
-    for (int x = 0; x < kWidth; ++x) {
-      QRgb pixel = EdgeShade(cut.pixel(x, y), x, y) | 0xFF000000;
+  for (int y = 0; y < cut.height(); ++y) {
+    for (int x = 0; x < cut.width(); ++x) {
+      const int at_x = x / scale;
+      const int at_y = y / scale;
+      QRgb pixel = EdgeShade(cut.pixel(x, y), at_x, at_y) | 0xFF000000;
       if (pixel == kKey) pixel = kBrightest;
-      cut.setPixel(x, y, IsSkin(x, y) ? pixel : kKey);
+      cut.setPixel(x, y, IsSkin(at_x, at_y) ? pixel : kKey);
     }
   }
+  cut.setDevicePixelRatio(1);
   return cut.convertToFormat(QImage::Format_RGB888);
 }
 
 }  // namespace
 
-QImage PaintSkin() {
-  QImage canvas(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
+QImage PaintSkin(int scale) {
+  QImage canvas(kWidth * scale, kHeight * scale, QImage::Format_ARGB32_Premultiplied);
+  canvas.setDevicePixelRatio(scale);
   canvas.fill(kRimDark);
   {
     QPainter p(&canvas);
@@ -214,7 +220,7 @@ QImage PaintSkin() {
     PaintBottomBar(p);
     PaintBottomBand(p);
   }
-  return CutOutline(canvas);
+  return CutOutline(canvas, scale);
 }
 
 }  // namespace skin

@@ -7,7 +7,8 @@
 namespace skin {
 
 // Paints the whole skin and cuts its outline: white outside the rounded
-// corners, never white inside. The result is 24-bit RGB.
-QImage PaintSkin();
+// corners, never white inside. The result is 24-bit RGB, `scale` times the
+// skin's size in each direction (2 for screens at scale 2).
+QImage PaintSkin(int scale = 1);
 
 }  // namespace skin

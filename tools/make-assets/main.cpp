@@ -53,16 +53,30 @@ bool WriteSkin(const QDir& assets) {
   }
   const QStringList problems = skin::CheckProfile(QImage(path, "BMP"));
   for (const QString& problem : problems) Fail(QStringLiteral("skin.bmp: ") + problem);
-  return problems.isEmpty();
+  if (!problems.isEmpty()) return false;
+  // The same skin drawn at 2, for screens at scale 2; its outline is the
+  // one at 1, pixel for pixel doubled.
+  const QString doubled = assets.filePath(QStringLiteral("skin@2x.bmp"));
+  if (!skin::PaintSkin(2).save(doubled, "BMP") || BmpBitsPerPixel(doubled) != 24) {
+    Fail(QStringLiteral("cannot write %1").arg(doubled));
+    return false;
+  }
+  return true;
 }
 
+// Each glyph at 1 (load.png) and at 2 (load@2x.png).
 bool WriteGlyphs(const QDir& assets) {
   if (!assets.mkpath(QStringLiteral("glyphs"))) return false;
-  for (const glyphs::Glyph& glyph : glyphs::PaintGlyphs()) {
-    const QString path = assets.filePath(QStringLiteral("glyphs/") + glyph.fileName);
-    if (!glyph.image.save(path, "PNG")) {
-      Fail(QStringLiteral("cannot write %1").arg(path));
-      return false;
+  for (const int scale : {1, 2}) {
+    for (glyphs::Glyph glyph : glyphs::PaintGlyphs(scale)) {
+      QString name = glyph.fileName;
+      if (scale > 1) name.replace(QStringLiteral(".png"), QStringLiteral("@%1x.png").arg(scale));
+      const QString path = assets.filePath(QStringLiteral("glyphs/") + name);
+      glyph.image.setDevicePixelRatio(1);
+      if (!glyph.image.save(path, "PNG")) {
+        Fail(QStringLiteral("cannot write %1").arg(path));
+        return false;
+      }
     }
   }
   return true;

@@ -138,7 +138,22 @@ void TForm::SetWindowRegion(const Region& region) {
   for (const PixelRect& r : region.Rectangles())
     mask += QRect(r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0);
   setMask(mask);
+  ClipChildrenTo(mask);
   update();
+}
+
+// The window's mask clips what an X server shows, but a Wayland compositor
+// shows the whole buffer, and what the form's controls paint there (the skin
+// picture's white corners) would show with it. A control that reaches past
+// the region is masked to it, so nothing is painted outside and the pixels
+// there stay fully transparent on every platform. A control with a mask of
+// its own (the focus frame) keeps it.
+void TForm::ClipChildrenTo(const QRegion& mask) {
+  for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (!child->mask().isEmpty() || child == focus_mark_) continue;
+    if ((QRegion(child->geometry()) - mask).isEmpty()) continue;
+    child->setMask(mask.translated(-child->pos()) & child->rect());
+  }
 }
 
 void TForm::BringToTop() {
@@ -165,25 +180,32 @@ void TForm::ShowCentred() {
 }
 
 // A left press on the form's own surface drags the whole window, as a press
-// on a caption bar would; controls with their own mouse handling never pass
-// their presses up to here.
+// on a caption bar would, once the pointer moves while still pressed: a press
+// and release without a move stays a plain click. Controls with their own
+// mouse handling never pass their presses up to here.
 void TForm::mousePressEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return QWidget::mousePressEvent(event);
   event->accept();
-  // The window manager moves the window where it can (X11 and Wayland alike);
-  // without one the form follows the mouse itself.
-  const bool system_move = windowHandle() && windowHandle()->startSystemMove();
-  drag_offset_ =
-      system_move ? std::nullopt : std::optional<QPoint>(event->globalPosition().toPoint() - pos());
+  press_ = event->globalPosition().toPoint();
+  drag_offset_.reset();
 }
 
+// The compositor or window manager moves the window where it can (Wayland,
+// X11 with a window manager); without one the form follows the mouse itself.
 void TForm::mouseMoveEvent(QMouseEvent* event) {
+  if (!(event->buttons() & Qt::LeftButton)) press_.reset();
+  if (press_) {
+    const bool system_move = windowHandle() && windowHandle()->startSystemMove();
+    if (!system_move) drag_offset_ = *press_ - pos();
+    press_.reset();
+  }
   if (drag_offset_ && (event->buttons() & Qt::LeftButton))
     move(event->globalPosition().toPoint() - *drag_offset_);
   QWidget::mouseMoveEvent(event);
 }
 
 void TForm::mouseReleaseEvent(QMouseEvent* event) {
+  press_.reset();
   drag_offset_.reset();
   QWidget::mouseReleaseEvent(event);
 }

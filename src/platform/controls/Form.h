@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QPoint>
+#include <QRegion>
 #include <QWidget>
 #include <cstdint>
 #include <functional>
@@ -78,6 +79,7 @@ class TForm : public QWidget, public TObject {
   // start-up goes on.
   void DoCreate();
   void KeepNativeChildrenOpaque();
+  void ClipChildrenTo(const QRegion& mask);
   // The files a drop carries, or nothing when it carries anything else.
   std::optional<std::vector<std::string>> DroppedFiles(const QDropEvent& event) const;
 
@@ -87,6 +89,7 @@ class TForm : public QWidget, public TObject {
   FocusMark* focus_mark_;  // owned by the form
   std::vector<QWidget*> tab_order_;
   bool closed_ = false;
+  std::optional<QPoint> press_;        // a left press on the surface, not yet a drag
   std::optional<QPoint> drag_offset_;  // set while the form follows a drag itself
 };
 

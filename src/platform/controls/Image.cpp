@@ -1,6 +1,7 @@
 // The picture control on a Qt label.
 #include "platform/controls/Image.h"
 
+#include <QPainter>
 #include <QPixmap>
 
 #include "platform/controls/Picture.h"
@@ -10,12 +11,22 @@ namespace platform {
 
 TImage::TImage(QWidget* parent) : QLabel(parent) {
   setAttribute(Qt::WA_TransparentForMouseEvents);
-  setScaledContents(true);
 }
 
 void TImage::LoadPicture(const std::string& resource) {
-  picture_ = ReadPicture(TextFromBytes(resource)).convertToFormat(QImage::Format_RGB32);
-  setPixmap(QPixmap::fromImage(picture_));
+  drawn_ = ScaledPicture(TextFromBytes(resource));
+  picture_ = drawn_.AtOne().toImage().convertToFormat(QImage::Format_RGB32);
+  update();
+}
+
+// Drawn over the whole control, from the drawing that fits the screen: the
+// shape cut from the picture at 1 lies on the picture at 2 exactly.
+void TImage::paintEvent(QPaintEvent*) {
+  const QPixmap& drawing = drawn_.For(devicePixelRatioF());
+  if (drawing.isNull()) return;
+  QPainter painter(this);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  painter.drawPixmap(rect(), drawing);
 }
 
 std::uint32_t TImage::Pixel(int x, int y) const {

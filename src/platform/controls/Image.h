@@ -1,5 +1,6 @@
-// A picture control: a skin or glyph drawn at its control's size, whose pixels
-// the program reads to cut the window's shape.
+// A picture control: a skin or glyph drawn at its control's size (from its
+// drawing at 2 on a scaled screen), whose pixels at 1 the program reads to
+// cut the window's shape.
 #pragma once
 
 #include <QImage>
@@ -8,6 +9,7 @@
 #include <string>
 
 #include "platform/controls/Control.h"
+#include "platform/controls/Picture.h"
 
 namespace platform {
 
@@ -22,8 +24,12 @@ class TImage : public QLabel, public TObject {
   // The pixel as 0x00BBGGRR; 0xFFFFFFFF outside the picture.
   std::uint32_t Pixel(int x, int y) const;
 
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
  private:
   QImage picture_;
+  ScaledPicture drawn_;
 };
 
 }  // namespace platform

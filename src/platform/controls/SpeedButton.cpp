@@ -16,7 +16,7 @@ TSpeedButton::TSpeedButton(QWidget* parent) : QAbstractButton(parent) {
 }
 
 void TSpeedButton::SetGlyph(const std::string& resource) {
-  glyph_ = QPixmap::fromImage(ReadPicture(TextFromBytes(resource)));
+  glyph_ = ScaledPicture(TextFromBytes(resource));
   update();
 }
 
@@ -66,11 +66,13 @@ void TSpeedButton::paintEvent(QPaintEvent*) {
     painter.drawLine(frame.topRight(), frame.bottomRight());
   }
   const QPoint shift = pressed ? QPoint(1, 1) : QPoint(0, 0);
-  if (!glyph_.isNull()) {
-    const QSize size = glyph_.size().scaled(this->size(), Qt::KeepAspectRatio);
+  const QPixmap& glyph = glyph_.For(devicePixelRatioF());
+  if (!glyph.isNull()) {
+    const QSize size = glyph_.AtOne().size().scaled(this->size(), Qt::KeepAspectRatio);
     const QRect target(QPoint((width() - size.width()) / 2, (height() - size.height()) / 2) + shift,
                        size);
-    painter.drawPixmap(target, glyph_);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawPixmap(target, glyph);
   }
   if (!text().isEmpty()) {
     painter.setPen(palette().color(QPalette::ButtonText));

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/controls/Control.h"
+#include "platform/controls/Picture.h"
 
 namespace platform {
 
@@ -32,7 +33,7 @@ class TSpeedButton : public QAbstractButton, public TObject {
   void Clicked();
   void SetDown(bool down);
 
-  QPixmap glyph_;
+  ScaledPicture glyph_;
   int group_ = 0;
   bool down_ = false;
   bool hovered_ = false;

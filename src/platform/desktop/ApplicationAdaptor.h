@@ -16,23 +16,26 @@ class ApplicationAdaptor : public QDBusAbstractAdaptor {
 
  public:
   // `take` receives each call's URIs (none for Activate, or an Open of no
-  // files); the call is answered as soon as it has them, whatever the
+  // files) and the Wayland activation token the caller passed on in its
+  // platform data ("activation-token", as GLib's applications pass it; ""
+  // when none); the call is answered as soon as it has them, whatever the
   // player then does with them.
-  ApplicationAdaptor(QObject* parent, std::function<void(const QStringList& uris)> take)
+  using Take = std::function<void(const QStringList& uris, const QString& activation_token)>;
+  ApplicationAdaptor(QObject* parent, Take take)
       : QDBusAbstractAdaptor(parent), take_(std::move(take)) {}
 
  public slots:
-  void Activate(const QVariantMap& platform_data) {
-    (void)platform_data;
-    take_({});
-  }
+  void Activate(const QVariantMap& platform_data) { take_({}, TokenOf(platform_data)); }
   void Open(const QStringList& uris, const QVariantMap& platform_data) {
-    (void)platform_data;
-    take_(uris);
+    take_(uris, TokenOf(platform_data));
   }
 
  private:
-  std::function<void(const QStringList& uris)> take_;
+  static QString TokenOf(const QVariantMap& platform_data) {
+    return platform_data.value(QStringLiteral("activation-token")).toString();
+  }
+
+  Take take_;
 };
 
 }  // namespace platform

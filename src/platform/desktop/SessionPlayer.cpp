@@ -8,6 +8,7 @@
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusReply>
+#include <QGuiApplication>
 #include <QTimer>
 #include <deque>
 
@@ -30,11 +31,32 @@ constexpr int kHandOverTimeoutMs = 10000;
 // How often answers held back look again whether the player can take them.
 constexpr int kRetryMs = 100;
 
-// One call a later start made: bring the window up, then open its files.
+// One call a later start made: bring the window up (on Wayland with the
+// activation token the desktop gave that start), then open its files.
 struct HandedOver {
   std::vector<std::string> uris;
+  QString activation_token;
   bool raised = false;
 };
+
+// The start's own activation token and startup notification id, which the
+// desktop gave it, passed on in the platform data as GLib's applications do.
+QVariantMap StartPlatformData() {
+  QVariantMap data;
+  const QString token = qEnvironmentVariable("XDG_ACTIVATION_TOKEN");
+  if (!token.isEmpty()) data.insert(QStringLiteral("activation-token"), token);
+  const QString startup_id = qEnvironmentVariable("DESKTOP_STARTUP_ID");
+  if (!startup_id.isEmpty()) data.insert(QStringLiteral("desktop-startup-id"), startup_id);
+  return data;
+}
+
+// A Wayland compositor brings a window to the front only for a token it
+// handed out; Qt's Wayland platform presents the one in XDG_ACTIVATION_TOKEN
+// with the next activation, and clears it. X11 raises as it always did.
+void OfferActivationToken(const QString& token) {
+  if (token.isEmpty() || QGuiApplication::platformName() != QLatin1String("wayland")) return;
+  qputenv("XDG_ACTIVATION_TOKEN", token.toUtf8());
+}
 
 // The object on the bus while this process is the session's player.
 class SessionPlayer : public QObject {
@@ -42,7 +64,8 @@ class SessionPlayer : public QObject {
   explicit SessionPlayer(SessionPlayerCalls calls)
       : QObject(QCoreApplication::instance()), calls_(std::move(calls)) {
     // owned by its parent
-    new ApplicationAdaptor(this, [this](const QStringList& uris) { Take(uris); });
+    new ApplicationAdaptor(
+        this, [this](const QStringList& uris, const QString& token) { Take(uris, token); });
     retry_.setInterval(kRetryMs);
     connect(&retry_, &QTimer::timeout, this, [this] { Deliver(); });
     // A start made while this one shuts down becomes the player itself
@@ -79,8 +102,9 @@ class SessionPlayer : public QObject {
   }
 
  private:
-  void Take(const QStringList& uris) {
+  void Take(const QStringList& uris, const QString& activation_token) {
     HandedOver call;
+    call.activation_token = activation_token;
     for (const QString& uri : uris) call.uris.push_back(BytesFromText(uri));
     waiting_.push_back(std::move(call));
     // Answered first; the work follows from the event loop.
@@ -100,6 +124,7 @@ class SessionPlayer : public QObject {
       HandedOver& next = waiting_.front();
       if (!next.raised) {
         next.raised = true;
+        OfferActivationToken(next.activation_token);
         RunHandler(calls_.activate);
       }
       if (!next.uris.empty() && QApplication::activeModalWidget()) break;
@@ -132,7 +157,7 @@ HandOver HandTo(const std::vector<std::string>& uris) {
       kBusName, kObjectPath, kInterface,
       texts.isEmpty() ? QStringLiteral("Activate") : QStringLiteral("Open"));
   if (!texts.isEmpty()) call << texts;
-  call << QVariantMap();
+  call << StartPlatformData();
   const QDBusMessage reply =
       QDBusConnection::sessionBus().call(call, QDBus::Block, kHandOverTimeoutMs);
   if (reply.type() == QDBusMessage::ReplyMessage) return HandOver::Done;

@@ -5,6 +5,11 @@
 #include <fontconfig/fontconfig.h>
 
 #include <QApplication>
+#include <QDir>
+#include <QGuiApplication>
+#include <QLibraryInfo>
+#include <QStringList>
+#include <QThread>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -21,22 +26,38 @@
 
 namespace platform {
 
+namespace {
+
+std::string Variable(const char* name) {
+  const char* value = std::getenv(name);
+  return value ? value : "";
+}
+
+}  // namespace
+
 Runtime::Runtime(int& argc, char** argv) {
+  // Qt takes the first thread that asks for its thread data as the main
+  // one; the work begun early on threads of its own must not be first.
+  QThread::currentThread();
   services() = ProductionServices();
-  const Display display = CurrentDisplay();
+  const Display display = DisplayOfThisSession();
   if (!display.reachable) {
     std::fprintf(stderr,
-                 "aubade: no display to show the window on (DISPLAY and WAYLAND_DISPLAY are "
-                 "unset); start it from a desktop session or under Xvfb.\n");
+                 "aubade: no display to show the window on (%s); start it from a desktop "
+                 "session or under Xvfb.\n",
+                 display.refusal.c_str());
     return;
   }
-  // Video is shown in a panel's X11 window, so on a Wayland desktop the
-  // program runs through XWayland; a platform chosen by the user stays.
-  const char* chosen = std::getenv("QT_QPA_PLATFORM");
-  if (display.window_on_x11 && !(chosen && *chosen)) setenv("QT_QPA_PLATFORM", "xcb", 1);
+  // A platform chosen by the user stays; otherwise a Wayland session gets a
+  // native Wayland window, and an X11 session an X11 one, as before.
+  if (!display.platform.empty()) setenv("QT_QPA_PLATFORM", display.platform.c_str(), 1);
+  if (!display.xwayland_reason.empty())
+    std::fprintf(stderr, "aubade: %s; the window runs through XWayland.\n",
+                 display.xwayland_reason.c_str());
   StartSoundEarly();
   fonts_ready_ = std::async(std::launch::async, WarmFonts);
   app_ = std::make_unique<QApplication>(argc, argv);
+  NoteFallBack(display);
   // The desktop's language, before any text is made; English, silently,
   // where the program has no translation for it.
   UseDesktopLanguage();
@@ -50,6 +71,53 @@ Runtime::Runtime(int& argc, char** argv) {
 Runtime::~Runtime() {
   end_on_signal_.reset();
   DropEarlySystemMixer();
+}
+
+// The session's display, with what only a look finds: whether Qt's Wayland
+// plugin is installed and the compositor takes a connection. Looked at only
+// on a Wayland session where the user chose no platform.
+Display Runtime::DisplayOfThisSession() {
+  DisplayEnvironment environment;
+  environment.qt_platform = Variable("QT_QPA_PLATFORM");
+  environment.x_display = Variable("DISPLAY");
+  environment.wayland_display = Variable("WAYLAND_DISPLAY");
+  if (environment.qt_platform.empty() && !environment.wayland_display.empty()) {
+    environment.wayland_platform = WaylandPluginInstalled();
+    if (environment.wayland_platform)
+      environment.wayland_fault =
+          WaylandFault(environment.wayland_display, Variable("XDG_RUNTIME_DIR"));
+  }
+  return DisplayFor(environment);
+}
+
+// Qt falls back to X11 when its Wayland platform cannot start after all; the
+// user hears why the window is not native, and the controls and the engine
+// hear which platform it is.
+void Runtime::NoteFallBack(const Display& display) {
+  const QString asked = QString::fromStdString(display.platform).section(';', 0, 0);
+  const QString taken = QGuiApplication::platformName();
+  if (asked.isEmpty() || asked == taken) return;
+  NotePlatformTaken(taken.toStdString());
+  std::fprintf(stderr,
+               "aubade: Qt could not open its Wayland platform on the compositor %s; the window "
+               "runs through XWayland.\n",
+               qUtf8Printable(qEnvironmentVariable("WAYLAND_DISPLAY")));
+}
+
+// Qt's Wayland platform plugins (wayland, wayland-egl) where Qt looks for
+// platforms: its own folder, QT_PLUGIN_PATH's and QT_QPA_PLATFORM_PLUGIN_PATH.
+bool Runtime::WaylandPluginInstalled() {
+  QStringList folders = {QLibraryInfo::path(QLibraryInfo::PluginsPath) + "/platforms"};
+  for (const QString& folder :
+       qEnvironmentVariable("QT_PLUGIN_PATH").split(':', Qt::SkipEmptyParts))
+    folders << folder + "/platforms";
+  const QString platform_folder = qEnvironmentVariable("QT_QPA_PLATFORM_PLUGIN_PATH");
+  if (!platform_folder.isEmpty()) folders << platform_folder;
+  for (const QString& folder : folders) {
+    if (!QDir(folder).entryList({QStringLiteral("libqwayland-*.so")}, QDir::Files).isEmpty())
+      return true;
+  }
+  return false;
 }
 
 // The unit start-up reads the volume and the form's creation opens today's

@@ -12,6 +12,7 @@ class QApplication;
 namespace platform {
 
 class EndOnSignal;
+struct Display;
 
 class Runtime {
  public:
@@ -24,6 +25,9 @@ class Runtime {
   bool Ready() const { return app_ != nullptr; }
 
  private:
+  static Display DisplayOfThisSession();
+  static bool WaylandPluginInstalled();
+  static void NoteFallBack(const Display& display);
   static void StartSoundEarly();
   static void WarmFonts();
 

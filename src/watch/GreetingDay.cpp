@@ -30,19 +30,6 @@ std::tm LocalTime(std::time_t when) {
   return local;
 }
 
-// The note's date where it can be true: a date after today was noted under a
-// clock that ran ahead (a wrong hardware clock, another system's), and would
-// keep every date up to it from being greeted.
-std::string BelievedNote(const std::string& note_path, const std::string& today) {
-  const std::string noted = ReadGreetingNote(note_path);
-  if (noted > today) {
-    platform::LogNote(platform::LogArea::Watch,
-                      "the note names " + noted + ", after today (" + today + "): not believed");
-    return std::string();
-  }
-  return noted;
-}
-
 }  // namespace
 
 std::string DayText(int year, int month, int day) {
@@ -96,7 +83,10 @@ ReturnVerdict ReturnGreeting::Judge() {
   const std::time_t now = clock_();
   if (InTheNight(now)) return ReturnVerdict::Night;
   const std::string today = DateOf(now);
-  if (today == BelievedNote(note_path_, today) || today == greeted_by_watcher_)
+  // Only today itself counts: a date after today was noted under a clock
+  // that ran ahead (a wrong hardware clock, another system's), and would keep
+  // every date up to it from being greeted.
+  if (today == ReadGreetingNote(note_path_) || today == greeted_by_watcher_)
     return ReturnVerdict::GreetedAlready;
   greeted_by_watcher_ = today;
   NoteGreeted(today);
@@ -104,5 +94,5 @@ ReturnVerdict ReturnGreeting::Judge() {
 }
 
 void ReturnGreeting::NoteGreeted(const std::string& today) {
-  if (BelievedNote(note_path_, today) != today) WriteGreetingNote(note_path_, today);
+  if (ReadGreetingNote(note_path_) != today) WriteGreetingNote(note_path_, today);
 }

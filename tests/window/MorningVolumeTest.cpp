@@ -330,8 +330,9 @@ TEST_P(LogOnVolume, ASignalDuringTheWaitForTheServerEndsTheRunAtOnce) {
     if (server_at_the_signal) {
       ASSERT_TRUE(server_->Start(SinkAtStart::Made, 20)) << Name(GetParam()) << " did not start";
     }
-    // Far sooner than the wait's bound of 20 s, which the run used to sit out.
-    ASSERT_TRUE(program.waitForFinished(kStepTimeoutMs))
+    // Far sooner than the wait's bound of 20 s, which the run used to sit out;
+    // the server's start may have seen the end already.
+    ASSERT_TRUE(program.state() == QProcess::NotRunning || program.waitForFinished(kStepTimeoutMs))
         << "the run outlived the signal: " << said << program.readAll().toStdString();
     const qint64 ended_ms = since_signal.elapsed();
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);

@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>Pick media files; the first plays at once</source>
-        <translation>Mediendateien wählen; die erste spielt sofort</translation>
+        <translation>Mediendateien wählen; die erste wird sofort wiedergegeben</translation>
     </message>
     <message>
         <source>Player</source>
@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>Play, Pause and Stop</source>
-        <translation>Abspielen, Pause und Stopp</translation>
+        <translation>Wiedergabe, Pause und Stopp</translation>
     </message>
     <message>
         <source>Loop the play list</source>
@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>Play the list once through or in a loop</source>
-        <translation>Die Liste einmal oder in einer Schleife abspielen</translation>
+        <translation>Die Liste einmal oder wiederholt wiedergeben</translation>
     </message>
     <message>
         <source>Title</source>
@@ -85,7 +85,7 @@
     </message>
     <message>
         <source>The weekday a double-clicked play list entry is assigned to</source>
-        <translation>Der Wochentag, dem ein doppelt geklickter Listeneintrag zugeordnet wird</translation>
+        <translation>Der Wochentag, dem ein doppelt geklickter Eintrag der Wiedergabeliste zugeordnet wird</translation>
     </message>
     <message>
         <source>Heard even when muted</source>
@@ -117,7 +117,7 @@
     </message>
     <message>
         <source>On the first return each day, waking the computer or unlocking the screen, play today&apos;s song as at log-on</source>
-        <translation>Bei der ersten Rückkehr des Tages, beim Aufwecken des Computers oder Entsperren des Bildschirms, das Lied des Tages wie bei der Anmeldung spielen</translation>
+        <translation>Bei der ersten Rückkehr des Tages, beim Aufwecken des Computers oder Entsperren des Bildschirms, das Lied des Tages wie bei der Anmeldung wiedergeben</translation>
     </message>
     <message>
         <source>Look over the setup</source>
@@ -169,7 +169,7 @@
     </message>
     <message>
         <source>Where the file plays; a move seeks</source>
-        <translation>Wo die Datei gerade spielt; Verschieben springt dorthin</translation>
+        <translation>Wo die Wiedergabe gerade steht; Verschieben springt dorthin</translation>
     </message>
     <message>
         <source>Mute</source>
@@ -188,10 +188,6 @@
         <translation>Lautstärke</translation>
     </message>
     <message>
-        <source>The wave volume in percent</source>
-        <translation>Die Wave-Lautstärke in Prozent</translation>
-    </message>
-    <message>
         <source>Volume up</source>
         <translation>Lauter</translation>
     </message>
@@ -201,7 +197,7 @@
     </message>
     <message>
         <source>Play</source>
-        <translation>Abspielen</translation>
+        <translation>Wiedergabe</translation>
     </message>
     <message>
         <source>Pause</source>
@@ -213,15 +209,19 @@
     </message>
     <message>
         <source>Play the file from where it stands</source>
-        <translation>Die Datei ab der aktuellen Stelle abspielen</translation>
+        <translation>Die Datei ab der aktuellen Stelle wiedergeben</translation>
     </message>
     <message>
         <source>Pause the file, or resume it</source>
-        <translation>Die Datei anhalten oder fortsetzen</translation>
+        <translation>Die Datei pausieren oder fortsetzen</translation>
     </message>
     <message>
         <source>Stop the file where it stands</source>
         <translation>Die Datei an der aktuellen Stelle stoppen</translation>
+    </message>
+    <message>
+        <source>The output&apos;s volume in percent</source>
+        <translation>Die Lautstärke der Ausgabe in Prozent</translation>
     </message>
 </context>
 <context>
@@ -283,11 +283,11 @@
     <name>FileUri</name>
     <message>
         <source>%1 is not a local file; only files on this computer can be played.</source>
-        <translation>%1 ist keine lokale Datei; nur Dateien auf diesem Computer können abgespielt werden.</translation>
+        <translation>%1 ist keine lokale Datei; nur Dateien auf diesem Computer können wiedergegeben werden.</translation>
     </message>
     <message>
         <source>%1 names a file on another computer (%2); only files on this computer can be played.</source>
-        <translation>%1 nennt eine Datei auf einem anderen Computer (%2); nur Dateien auf diesem Computer können abgespielt werden.</translation>
+        <translation>%1 nennt eine Datei auf einem anderen Computer (%2); nur Dateien auf diesem Computer können wiedergegeben werden.</translation>
     </message>
     <message>
         <source>%1 is not a well-formed file: URI.</source>
@@ -368,7 +368,7 @@ Computer zurückkehre</translation>
     </message>
     <message>
         <source> Looping... </source>
-        <translation> Schleife... </translation>
+        <translation> Wiederholen... </translation>
     </message>
     <message>
         <source> One Off... </source>
@@ -399,11 +399,11 @@ Computer zurückkehre</translation>
     </message>
     <message>
         <source>   want to setup it to auto play </source>
-        <translation>   Datei, die an diesem Tag von</translation>
+        <translation>   Datei, die an diesem Tag</translation>
     </message>
     <message>
         <source>   on the day.</source>
-        <translation>   selbst spielen soll.</translation>
+        <translation>   automatisch wiedergegeben werden soll.</translation>
     </message>
     <message>
         <source>2\ If you run the program not while</source>
@@ -423,7 +423,7 @@ Computer zurückkehre</translation>
     </message>
     <message>
         <source>   Space      play / pause</source>
-        <translation>   Leer       Wiedergabe / Pause</translation>
+        <translation>   Leertaste  Wiedergabe / Pause</translation>
     </message>
     <message>
         <source>   S          stop</source>
@@ -431,11 +431,11 @@ Computer zurückkehre</translation>
     </message>
     <message>
         <source>   Left Right seek 5 s (Shift: 30 s)</source>
-        <translation>   Links/Rechts ±5 s (Umsch: 30 s)</translation>
+        <translation>   Links Rechts ±5 s (Umschalt: 30 s)</translation>
     </message>
     <message>
         <source>   Up Down    volume (also + -)</source>
-        <translation>   Auf Ab     Lautstärke (auch + -)</translation>
+        <translation>   Hoch Herunter Lautstärke (auch + -)</translation>
     </message>
     <message>
         <source>   M          mute</source>
@@ -459,11 +459,11 @@ Computer zurückkehre</translation>
     </message>
     <message>
         <source>   Tab        next control; Space or</source>
-        <translation>   Tab        nächstes Element; Leer</translation>
+        <translation>   Tab        nächstes Element;</translation>
     </message>
     <message>
         <source>              Enter presses it</source>
-        <translation>              oder Enter drückt es</translation>
+        <translation>              Leertaste oder Enter drückt es</translation>
     </message>
 </context>
 <context>
@@ -486,7 +486,7 @@ Computer zurückkehre</translation>
     </message>
     <message>
         <source>Seeking</source>
-        <translation>Sucht</translation>
+        <translation>Springt</translation>
     </message>
     <message>
         <source>Paused</source>

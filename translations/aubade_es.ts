@@ -37,11 +37,11 @@
     </message>
     <message>
         <source>Loop the play list</source>
-        <translation>Repetir la lista</translation>
+        <translation>Repetir la lista de reproducción</translation>
     </message>
     <message>
         <source>Play the list once through or in a loop</source>
-        <translation>Reproducir la lista una vez o en bucle</translation>
+        <translation>Reproducir la lista una vez o repetirla</translation>
     </message>
     <message>
         <source>Title</source>
@@ -85,7 +85,7 @@
     </message>
     <message>
         <source>The weekday a double-clicked play list entry is assigned to</source>
-        <translation>El día al que se asigna la entrada de la lista con doble clic</translation>
+        <translation>El día al que se asigna la entrada de la lista de reproducción con doble clic</translation>
     </message>
     <message>
         <source>Heard even when muted</source>
@@ -188,10 +188,6 @@
         <translation>Volumen</translation>
     </message>
     <message>
-        <source>The wave volume in percent</source>
-        <translation>El volumen wave en porcentaje</translation>
-    </message>
-    <message>
         <source>Volume up</source>
         <translation>Subir volumen</translation>
     </message>
@@ -222,6 +218,10 @@
     <message>
         <source>Stop the file where it stands</source>
         <translation>Detener el archivo donde está</translation>
+    </message>
+    <message>
+        <source>The output&apos;s volume in percent</source>
+        <translation>El volumen de la salida en porcentaje</translation>
     </message>
 </context>
 <context>
@@ -368,7 +368,7 @@ vuelva al ordenador</translation>
     </message>
     <message>
         <source> Looping... </source>
-        <translation> En bucle... </translation>
+        <translation> Repitiendo... </translation>
     </message>
     <message>
         <source> One Off... </source>
@@ -395,11 +395,11 @@ vuelva al ordenador</translation>
     </message>
     <message>
         <source>   then DblClick ont the file you</source>
-        <translation>   clic en el archivo que</translation>
+        <translation>   clic en el archivo que deba</translation>
     </message>
     <message>
         <source>   want to setup it to auto play </source>
-        <translation>   deba sonar solo</translation>
+        <translation>   reproducirse automáticamente</translation>
     </message>
     <message>
         <source>   on the day.</source>
@@ -431,15 +431,15 @@ vuelva al ordenador</translation>
     </message>
     <message>
         <source>   Left Right seek 5 s (Shift: 30 s)</source>
-        <translation>   Izq. Der.  ±5 s (Mayús: 30 s)</translation>
+        <translation>   Izquierda Derecha ±5 s (Mayús: 30 s)</translation>
     </message>
     <message>
         <source>   Up Down    volume (also + -)</source>
-        <translation>   Arr. Abajo volumen (también + -)</translation>
+        <translation>   Arriba Abajo volumen (también + -)</translation>
     </message>
     <message>
         <source>   M          mute</source>
-        <translation>   M          silencio</translation>
+        <translation>   M          silenciar</translation>
     </message>
     <message>
         <source>   L          loop the list or not</source>
@@ -447,7 +447,7 @@ vuelva al ordenador</translation>
     </message>
     <message>
         <source>   O, Ctrl+O  load media files</source>
-        <translation>   O, Ctrl+O  abrir archivos</translation>
+        <translation>   O, Ctrl+O  cargar archivos</translation>
     </message>
     <message>
         <source>   Ctrl+Q     exit</source>
@@ -455,7 +455,7 @@ vuelva al ordenador</translation>
     </message>
     <message>
         <source>   Esc        minimise</source>
-        <translation>   Esc        minimizar</translation>
+        <translation>   Escape     minimizar</translation>
     </message>
     <message>
         <source>   Tab        next control; Space or</source>

@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>The loaded media files; a click opens one</source>
-        <translation>Les fichiers multimédias chargés ; un clic en ouvre un</translation>
+        <translation>Les fichiers multimédias chargés&#x202f;; un clic en ouvre un</translation>
     </message>
     <message>
         <source>Load media files</source>
@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>Pick media files; the first plays at once</source>
-        <translation>Choisir des fichiers multimédias ; le premier est lu aussitôt</translation>
+        <translation>Choisir des fichiers multimédias&#x202f;; le premier est lu aussitôt</translation>
     </message>
     <message>
         <source>Player</source>
@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>Loop the play list</source>
-        <translation>Lire la liste en boucle</translation>
+        <translation>Lire la liste de lecture en boucle</translation>
     </message>
     <message>
         <source>Play the list once through or in a loop</source>
@@ -85,7 +85,7 @@
     </message>
     <message>
         <source>The weekday a double-clicked play list entry is assigned to</source>
-        <translation>Le jour auquel est attribuée l&apos;entrée de la liste double-cliquée</translation>
+        <translation>Le jour auquel est attribuée l&apos;entrée de la liste de lecture double-cliquée</translation>
     </message>
     <message>
         <source>Heard even when muted</source>
@@ -93,7 +93,7 @@
     </message>
     <message>
         <source>At log-on, unmute the output and raise it to the lowest volume for the morning song, and give the volume back afterwards</source>
-        <translation>À l&apos;ouverture de session, rétablir le son de la sortie et le monter au volume minimal pour le morceau du matin, puis rendre le volume ensuite</translation>
+        <translation>À l&apos;ouverture de session, réactiver le son de la sortie et le monter au volume minimal pour le morceau du matin, puis rétablir le volume d&apos;origine</translation>
     </message>
     <message>
         <source>Lowest volume for the morning song</source>
@@ -105,7 +105,7 @@
     </message>
     <message>
         <source>Fade in the morning song</source>
-        <translation>Morceau du matin en fondu</translation>
+        <translation>Fondu d&apos;entrée du morceau du matin</translation>
     </message>
     <message>
         <source>The morning song rises from silence over five seconds</source>
@@ -169,7 +169,7 @@
     </message>
     <message>
         <source>Where the file plays; a move seeks</source>
-        <translation>Où en est la lecture ; un déplacement y saute</translation>
+        <translation>Où en est la lecture&#x202f;; un déplacement y saute</translation>
     </message>
     <message>
         <source>Mute</source>
@@ -177,7 +177,7 @@
     </message>
     <message>
         <source>Mute the sound, or sound it again</source>
-        <translation>Couper le son, ou le rétablir</translation>
+        <translation>Mettre le son en sourdine, ou le rétablir</translation>
     </message>
     <message>
         <source>Volume down</source>
@@ -186,10 +186,6 @@
     <message>
         <source>Volume</source>
         <translation>Volume</translation>
-    </message>
-    <message>
-        <source>The wave volume in percent</source>
-        <translation>Le volume wave en pourcentage</translation>
     </message>
     <message>
         <source>Volume up</source>
@@ -223,12 +219,16 @@
         <source>Stop the file where it stands</source>
         <translation>Arrêter le fichier là où il en est</translation>
     </message>
+    <message>
+        <source>The output&apos;s volume in percent</source>
+        <translation>Le volume de la sortie en pourcentage</translation>
+    </message>
 </context>
 <context>
     <name>Boxes</name>
     <message>
         <source>分配内存失败！</source>
-        <translation>Échec de l&apos;allocation de mémoire !</translation>
+        <translation>Échec de l&apos;allocation de mémoire&#x202f;!</translation>
     </message>
     <message>
         <source>信息提示</source>
@@ -236,7 +236,7 @@
     </message>
     <message>
         <source>Auto run setup successful!</source>
-        <translation>Démarrage automatique activé !</translation>
+        <translation>Démarrage automatique activé&#x202f;!</translation>
     </message>
     <message>
         <source>Setup info</source>
@@ -244,7 +244,7 @@
     </message>
     <message>
         <source>Auto run have canceled!</source>
-        <translation>Démarrage automatique annulé !</translation>
+        <translation>Démarrage automatique annulé&#x202f;!</translation>
     </message>
     <message>
         <source>The greeting on return needs %1, which is not beside the program.</source>
@@ -256,7 +256,7 @@
     </message>
     <message>
         <source>Could not save the weekday list %1: %2. The old list stays as it was.</source>
-        <translation>Impossible d&apos;enregistrer la liste des jours %1 : %2. L&apos;ancienne liste reste telle qu&apos;elle était.</translation>
+        <translation>Impossible d&apos;enregistrer la liste des jours %1&#xa0;: %2. L&apos;ancienne liste reste telle qu&apos;elle était.</translation>
     </message>
     <message>
         <source>Weekday list</source>
@@ -264,7 +264,7 @@
     </message>
     <message>
         <source>The song of today is lost!</source>
-        <translation>Le morceau du jour est introuvable !</translation>
+        <translation>Le morceau du jour est introuvable&#x202f;!</translation>
     </message>
     <message>
         <source>Please select and DoubleClick</source>
@@ -276,18 +276,18 @@
     </message>
     <message>
         <source>This file&apos;s name holds a line break, which the weekday list cannot hold, so it was not assigned to the day. The list stays as it was.</source>
-        <translation>Le nom de ce fichier contient un saut de ligne, que la liste des jours ne peut pas contenir ; il n&apos;a donc pas été attribué au jour. La liste reste telle qu&apos;elle était.</translation>
+        <translation>Le nom de ce fichier contient un saut de ligne, que la liste des jours ne peut pas contenir&#x202f;; il n&apos;a donc pas été attribué au jour. La liste reste telle qu&apos;elle était.</translation>
     </message>
 </context>
 <context>
     <name>FileUri</name>
     <message>
         <source>%1 is not a local file; only files on this computer can be played.</source>
-        <translation>%1 n&apos;est pas un fichier local ; seuls les fichiers de cet ordinateur peuvent être lus.</translation>
+        <translation>%1 n&apos;est pas un fichier local&#x202f;; seuls les fichiers de cet ordinateur peuvent être lus.</translation>
     </message>
     <message>
         <source>%1 names a file on another computer (%2); only files on this computer can be played.</source>
-        <translation>%1 désigne un fichier sur un autre ordinateur (%2) ; seuls les fichiers de cet ordinateur peuvent être lus.</translation>
+        <translation>%1 désigne un fichier sur un autre ordinateur (%2)&#x202f;; seuls les fichiers de cet ordinateur peuvent être lus.</translation>
     </message>
     <message>
         <source>%1 is not a well-formed file: URI.</source>
@@ -346,7 +346,7 @@
     </message>
     <message>
         <source>Fade in the morning song</source>
-        <translation>Morceau du matin en fondu</translation>
+        <translation>Fondu d&apos;entrée du morceau du matin</translation>
     </message>
     <message>
         <source>Greet me also when I come back
@@ -379,7 +379,7 @@ devant l&apos;ordinateur</translation>
     <name>Help</name>
     <message>
         <source>Usage:</source>
-        <translation>Mode d&apos;emploi :</translation>
+        <translation>Mode d&apos;emploi&#xa0;:</translation>
     </message>
     <message>
         <source>1\ Load some Media files,</source>
@@ -391,7 +391,7 @@ devant l&apos;ordinateur</translation>
     </message>
     <message>
         <source>   combox &quot;WeekIndicator&quot;,</source>
-        <translation>   liste « Jour », puis</translation>
+        <translation>   liste «&#x202f;Jour&#x202f;», puis</translation>
     </message>
     <message>
         <source>   then DblClick ont the file you</source>
@@ -399,7 +399,7 @@ devant l&apos;ordinateur</translation>
     </message>
     <message>
         <source>   want to setup it to auto play </source>
-        <translation>   qui doit se lancer tout seul</translation>
+        <translation>   qui doit être lu automatiquement</translation>
     </message>
     <message>
         <source>   on the day.</source>
@@ -419,7 +419,7 @@ devant l&apos;ordinateur</translation>
     </message>
     <message>
         <source>Keys:</source>
-        <translation>Touches :</translation>
+        <translation>Touches&#xa0;:</translation>
     </message>
     <message>
         <source>   Space      play / pause</source>
@@ -431,7 +431,7 @@ devant l&apos;ordinateur</translation>
     </message>
     <message>
         <source>   Left Right seek 5 s (Shift: 30 s)</source>
-        <translation>   Gauche Droite ±5 s (Maj : 30 s)</translation>
+        <translation>   Gauche Droite ±5 s (Maj&#xa0;: 30 s)</translation>
     </message>
     <message>
         <source>   Up Down    volume (also + -)</source>
@@ -439,7 +439,7 @@ devant l&apos;ordinateur</translation>
     </message>
     <message>
         <source>   M          mute</source>
-        <translation>   M          muet</translation>
+        <translation>   M          sourdine</translation>
     </message>
     <message>
         <source>   L          loop the list or not</source>
@@ -447,7 +447,7 @@ devant l&apos;ordinateur</translation>
     </message>
     <message>
         <source>   O, Ctrl+O  load media files</source>
-        <translation>   O, Ctrl+O  ouvrir des médias</translation>
+        <translation>   O, Ctrl+O  charger des médias</translation>
     </message>
     <message>
         <source>   Ctrl+Q     exit</source>
@@ -459,7 +459,7 @@ devant l&apos;ordinateur</translation>
     </message>
     <message>
         <source>   Tab        next control; Space or</source>
-        <translation>   Tab        élément suivant ;</translation>
+        <translation>   Tab        élément suivant&#x202f;;</translation>
     </message>
     <message>
         <source>              Enter presses it</source>

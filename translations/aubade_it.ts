@@ -5,11 +5,11 @@
     <name>Accessible</name>
     <message>
         <source>Minimise</source>
-        <translation>Riduci</translation>
+        <translation>Minimizza</translation>
     </message>
     <message>
         <source>Minimise the window to the task bar</source>
-        <translation>Ridurre la finestra nella barra delle applicazioni</translation>
+        <translation>Minimizza la finestra nella barra delle applicazioni</translation>
     </message>
     <message>
         <source>Play list</source>
@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>Pick media files; the first plays at once</source>
-        <translation>Scegliere file multimediali; il primo parte subito</translation>
+        <translation>Scegli file multimediali; il primo parte subito</translation>
     </message>
     <message>
         <source>Player</source>
@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>Play the list once through or in a loop</source>
-        <translation>Riprodurre la lista una volta o a ripetizione</translation>
+        <translation>Riproduci la playlist una volta o a ripetizione</translation>
     </message>
     <message>
         <source>Title</source>
@@ -61,7 +61,7 @@
     </message>
     <message>
         <source>Close the program</source>
-        <translation>Chiudere il programma</translation>
+        <translation>Chiudi il programma</translation>
     </message>
     <message>
         <source>Auto Start</source>
@@ -69,7 +69,7 @@
     </message>
     <message>
         <source>Start the program at each log-on</source>
-        <translation>Avviare il programma a ogni accesso</translation>
+        <translation>Avvia il programma a ogni accesso</translation>
     </message>
     <message>
         <source>Cancel Auto</source>
@@ -93,7 +93,7 @@
     </message>
     <message>
         <source>At log-on, unmute the output and raise it to the lowest volume for the morning song, and give the volume back afterwards</source>
-        <translation>All&apos;accesso, togliere il muto all&apos;uscita e alzarla al volume minimo per il brano del mattino, poi restituire il volume</translation>
+        <translation>All&apos;accesso, togli il muto all&apos;uscita, alzala al volume minimo per il brano del mattino e poi ripristina il volume</translation>
     </message>
     <message>
         <source>Lowest volume for the morning song</source>
@@ -105,7 +105,7 @@
     </message>
     <message>
         <source>Fade in the morning song</source>
-        <translation>Brano del mattino in dissolvenza</translation>
+        <translation>Dissolvenza in entrata del brano del mattino</translation>
     </message>
     <message>
         <source>The morning song rises from silence over five seconds</source>
@@ -117,7 +117,7 @@
     </message>
     <message>
         <source>On the first return each day, waking the computer or unlocking the screen, play today&apos;s song as at log-on</source>
-        <translation>Al primo ritorno di ogni giorno, risvegliando il computer o sbloccando lo schermo, riprodurre il brano del giorno come all&apos;accesso</translation>
+        <translation>Al primo ritorno di ogni giorno, risvegliando il computer o sbloccando lo schermo, riproduci il brano del giorno come all&apos;accesso</translation>
     </message>
     <message>
         <source>Look over the setup</source>
@@ -125,7 +125,7 @@
     </message>
     <message>
         <source>Show the weekday list</source>
-        <translation>Mostrare l&apos;elenco dei giorni</translation>
+        <translation>Mostra l&apos;elenco dei giorni</translation>
     </message>
     <message>
         <source>Weekday list</source>
@@ -137,11 +137,11 @@
     </message>
     <message>
         <source>Show the usage text</source>
-        <translation>Mostrare le istruzioni</translation>
+        <translation>Mostra le istruzioni</translation>
     </message>
     <message>
         <source>Hide the usage text</source>
-        <translation>Nascondere le istruzioni</translation>
+        <translation>Nascondi le istruzioni</translation>
     </message>
     <message>
         <source>Usage</source>
@@ -153,7 +153,7 @@
     </message>
     <message>
         <source>Show the File, Setup and Help pages</source>
-        <translation>Mostrare le pagine File, Impostazioni e Aiuto</translation>
+        <translation>Mostra le pagine File, Impostazioni e Aiuto</translation>
     </message>
     <message>
         <source>Music list</source>
@@ -161,7 +161,7 @@
     </message>
     <message>
         <source>Show the play list</source>
-        <translation>Mostrare la playlist</translation>
+        <translation>Mostra la playlist</translation>
     </message>
     <message>
         <source>Position</source>
@@ -177,7 +177,7 @@
     </message>
     <message>
         <source>Mute the sound, or sound it again</source>
-        <translation>Togliere l&apos;audio o riattivarlo</translation>
+        <translation>Attiva o disattiva il muto</translation>
     </message>
     <message>
         <source>Volume down</source>
@@ -186,10 +186,6 @@
     <message>
         <source>Volume</source>
         <translation>Volume</translation>
-    </message>
-    <message>
-        <source>The wave volume in percent</source>
-        <translation>Il volume wave in percentuale</translation>
     </message>
     <message>
         <source>Volume up</source>
@@ -213,15 +209,19 @@
     </message>
     <message>
         <source>Play the file from where it stands</source>
-        <translation>Riprodurre il file dal punto in cui si trova</translation>
+        <translation>Riproduci il file dal punto in cui si trova</translation>
     </message>
     <message>
         <source>Pause the file, or resume it</source>
-        <translation>Mettere in pausa il file o riprenderlo</translation>
+        <translation>Metti in pausa il file o riprendilo</translation>
     </message>
     <message>
         <source>Stop the file where it stands</source>
-        <translation>Fermare il file nel punto in cui si trova</translation>
+        <translation>Ferma il file nel punto in cui si trova</translation>
+    </message>
+    <message>
+        <source>The output&apos;s volume in percent</source>
+        <translation>Il volume dell&apos;uscita in percentuale</translation>
     </message>
 </context>
 <context>
@@ -268,7 +268,7 @@
     </message>
     <message>
         <source>Please select and DoubleClick</source>
-        <translation>Scegliere un file e fare doppio clic</translation>
+        <translation>Scegli un file e fai doppio clic</translation>
     </message>
     <message>
         <source>Setup weekindicator</source>
@@ -346,7 +346,7 @@
     </message>
     <message>
         <source>Fade in the morning song</source>
-        <translation>Brano del mattino in dissolvenza</translation>
+        <translation>Dissolvenza in entrata del brano</translation>
     </message>
     <message>
         <source>Greet me also when I come back
@@ -383,15 +383,15 @@ al computer</translation>
     </message>
     <message>
         <source>1\ Load some Media files,</source>
-        <translation>1\ Caricate alcuni file multimediali,</translation>
+        <translation>1\ Carica alcuni file multimediali,</translation>
     </message>
     <message>
         <source>   and select the weekday in the</source>
-        <translation>   scegliete il giorno nella</translation>
+        <translation>   scegli il giorno nella</translation>
     </message>
     <message>
         <source>   combox &quot;WeekIndicator&quot;,</source>
-        <translation>   casella «Giorno», poi fate</translation>
+        <translation>   casella «Giorno», poi fai</translation>
     </message>
     <message>
         <source>   then DblClick ont the file you</source>
@@ -399,7 +399,7 @@ al computer</translation>
     </message>
     <message>
         <source>   want to setup it to auto play </source>
-        <translation>   partire da solo</translation>
+        <translation>   essere riprodotto da solo</translation>
     </message>
     <message>
         <source>   on the day.</source>
@@ -407,11 +407,11 @@ al computer</translation>
     </message>
     <message>
         <source>2\ If you run the program not while</source>
-        <translation>2\ Se non lo avviate insieme</translation>
+        <translation>2\ Se non lo avvii insieme</translation>
     </message>
     <message>
         <source>   your System start, you can use it</source>
-        <translation>   al sistema, potete usarlo</translation>
+        <translation>   al sistema, puoi usarlo</translation>
     </message>
     <message>
         <source>   as common player.</source>
@@ -431,7 +431,7 @@ al computer</translation>
     </message>
     <message>
         <source>   Left Right seek 5 s (Shift: 30 s)</source>
-        <translation>   Sin. Des.  ±5 s (Maiusc: 30 s)</translation>
+        <translation>   Sinistra Destra ±5 s (Maiusc: 30 s)</translation>
     </message>
     <message>
         <source>   Up Down    volume (also + -)</source>
@@ -443,11 +443,11 @@ al computer</translation>
     </message>
     <message>
         <source>   L          loop the list or not</source>
-        <translation>   L          ripeti la lista o no</translation>
+        <translation>   L          ripeti la playlist o no</translation>
     </message>
     <message>
         <source>   O, Ctrl+O  load media files</source>
-        <translation>   O, Ctrl+O  apri file multimediali</translation>
+        <translation>   O, Ctrl+O  carica file multimediali</translation>
     </message>
     <message>
         <source>   Ctrl+Q     exit</source>
@@ -455,7 +455,7 @@ al computer</translation>
     </message>
     <message>
         <source>   Esc        minimise</source>
-        <translation>   Esc        riduci a icona</translation>
+        <translation>   Esc        minimizza</translation>
     </message>
     <message>
         <source>   Tab        next control; Space or</source>
@@ -517,7 +517,7 @@ al computer</translation>
     </message>
     <message>
         <source>Select media files</source>
-        <translation>Scegliere file multimediali</translation>
+        <translation>Scegli file multimediali</translation>
     </message>
 </context>
 </TS>

@@ -177,7 +177,7 @@
     </message>
     <message>
         <source>Mute the sound, or sound it again</source>
-        <translation>音を消す、または再び鳴らします</translation>
+        <translation>ミュートにする、またはミュートを解除します</translation>
     </message>
     <message>
         <source>Volume down</source>
@@ -186,10 +186,6 @@
     <message>
         <source>Volume</source>
         <translation>音量</translation>
-    </message>
-    <message>
-        <source>The wave volume in percent</source>
-        <translation>ウェーブ音量（パーセント）</translation>
     </message>
     <message>
         <source>Volume up</source>
@@ -222,6 +218,10 @@
     <message>
         <source>Stop the file where it stands</source>
         <translation>ファイルを現在の位置で停止します</translation>
+    </message>
+    <message>
+        <source>The output&apos;s volume in percent</source>
+        <translation>出力音量（パーセント）</translation>
     </message>
 </context>
 <context>
@@ -256,7 +256,7 @@
     </message>
     <message>
         <source>Could not save the weekday list %1: %2. The old list stays as it was.</source>
-        <translation>曜日の一覧 %1 を保存できませんでした: %2。以前の一覧は元のままです。</translation>
+        <translation>曜日の一覧 %1 を保存できませんでした：%2。以前の一覧は元のままです。</translation>
     </message>
     <message>
         <source>Weekday list</source>
@@ -379,7 +379,7 @@ to the computer</source>
     <name>Help</name>
     <message>
         <source>Usage:</source>
-        <translation>使い方:</translation>
+        <translation>使い方：</translation>
     </message>
     <message>
         <source>1\ Load some Media files,</source>
@@ -431,11 +431,11 @@ to the computer</source>
     </message>
     <message>
         <source>   Left Right seek 5 s (Shift: 30 s)</source>
-        <translation>   Left Right 5 秒移動（Shift：30 秒）</translation>
+        <translation>   ← →        5 秒移動（Shift：30 秒）</translation>
     </message>
     <message>
         <source>   Up Down    volume (also + -)</source>
-        <translation>   Up Down    音量（+ - も可）</translation>
+        <translation>   ↑ ↓        音量（+ - も可）</translation>
     </message>
     <message>
         <source>   M          mute</source>
@@ -447,7 +447,7 @@ to the computer</source>
     </message>
     <message>
         <source>   O, Ctrl+O  load media files</source>
-        <translation>   O, Ctrl+O  メディアを開く</translation>
+        <translation>   O, Ctrl+O  メディアを読み込む</translation>
     </message>
     <message>
         <source>   Ctrl+Q     exit</source>

@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>Pick media files; the first plays at once</source>
-        <translation>Wybierz pliki multimedialne; pierwszy zagra od razu</translation>
+        <translation>Wybierz pliki multimedialne; pierwszy zostanie od razu odtworzony</translation>
     </message>
     <message>
         <source>Player</source>
@@ -33,11 +33,11 @@
     </message>
     <message>
         <source>Play, Pause and Stop</source>
-        <translation>Odtwórz, Pauza i Zatrzymaj</translation>
+        <translation>Odtwórz, Wstrzymaj i Zatrzymaj</translation>
     </message>
     <message>
         <source>Loop the play list</source>
-        <translation>Zapętl listę</translation>
+        <translation>Zapętl listę odtwarzania</translation>
     </message>
     <message>
         <source>Play the list once through or in a loop</source>
@@ -57,7 +57,7 @@
     </message>
     <message>
         <source>Exit</source>
-        <translation>Wyjdź</translation>
+        <translation>Zakończ</translation>
     </message>
     <message>
         <source>Close the program</source>
@@ -85,7 +85,7 @@
     </message>
     <message>
         <source>The weekday a double-clicked play list entry is assigned to</source>
-        <translation>Dzień tygodnia, do którego trafia dwukrotnie kliknięta pozycja listy</translation>
+        <translation>Dzień tygodnia, do którego trafia dwukrotnie kliknięta pozycja listy odtwarzania</translation>
     </message>
     <message>
         <source>Heard even when muted</source>
@@ -188,10 +188,6 @@
         <translation>Głośność</translation>
     </message>
     <message>
-        <source>The wave volume in percent</source>
-        <translation>Głośność wave w procentach</translation>
-    </message>
-    <message>
         <source>Volume up</source>
         <translation>Głośniej</translation>
     </message>
@@ -205,7 +201,7 @@
     </message>
     <message>
         <source>Pause</source>
-        <translation>Pauza</translation>
+        <translation>Wstrzymaj</translation>
     </message>
     <message>
         <source>Stop</source>
@@ -222,6 +218,10 @@
     <message>
         <source>Stop the file where it stands</source>
         <translation>Zatrzymaj plik w miejscu, w którym jest</translation>
+    </message>
+    <message>
+        <source>The output&apos;s volume in percent</source>
+        <translation>Głośność wyjścia w procentach</translation>
     </message>
 </context>
 <context>
@@ -314,7 +314,7 @@
     </message>
     <message>
         <source>Exit</source>
-        <translation>Wyjdź</translation>
+        <translation>Zakończ</translation>
     </message>
     <message>
         <source>File</source>
@@ -399,7 +399,7 @@ do komputera</translation>
     </message>
     <message>
         <source>   want to setup it to auto play </source>
-        <translation>   sam zagrać</translation>
+        <translation>   zostać odtworzony automatycznie</translation>
     </message>
     <message>
         <source>   on the day.</source>
@@ -423,7 +423,7 @@ do komputera</translation>
     </message>
     <message>
         <source>   Space      play / pause</source>
-        <translation>   Spacja     odtwarzaj / pauza</translation>
+        <translation>   Spacja     odtwórz / wstrzymaj</translation>
     </message>
     <message>
         <source>   S          stop</source>

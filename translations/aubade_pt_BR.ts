@@ -25,23 +25,23 @@
     </message>
     <message>
         <source>Pick media files; the first plays at once</source>
-        <translation>Escolher arquivos de mídia; o primeiro toca na hora</translation>
+        <translation>Escolher arquivos de mídia; o primeiro é reproduzido na hora</translation>
     </message>
     <message>
         <source>Player</source>
-        <translation>Player</translation>
+        <translation>Reprodutor</translation>
     </message>
     <message>
         <source>Play, Pause and Stop</source>
-        <translation>Tocar, Pausar e Parar</translation>
+        <translation>Reproduzir, Pausar e Parar</translation>
     </message>
     <message>
         <source>Loop the play list</source>
-        <translation>Repetir a lista</translation>
+        <translation>Repetir a lista de reprodução</translation>
     </message>
     <message>
         <source>Play the list once through or in a loop</source>
-        <translation>Tocar a lista uma vez ou em repetição</translation>
+        <translation>Reproduzir a lista uma vez ou em repetição</translation>
     </message>
     <message>
         <source>Title</source>
@@ -49,7 +49,7 @@
     </message>
     <message>
         <source>The file playing</source>
-        <translation>O arquivo que está tocando</translation>
+        <translation>O arquivo em reprodução</translation>
     </message>
     <message>
         <source>Pages</source>
@@ -85,7 +85,7 @@
     </message>
     <message>
         <source>The weekday a double-clicked play list entry is assigned to</source>
-        <translation>O dia ao qual um item da lista clicado duas vezes é atribuído</translation>
+        <translation>O dia ao qual um item da lista de reprodução clicado duas vezes é atribuído</translation>
     </message>
     <message>
         <source>Heard even when muted</source>
@@ -117,7 +117,7 @@
     </message>
     <message>
         <source>On the first return each day, waking the computer or unlocking the screen, play today&apos;s song as at log-on</source>
-        <translation>Na primeira volta de cada dia, ao acordar o computador ou desbloquear a tela, tocar a música do dia como no login</translation>
+        <translation>Na primeira volta de cada dia, ao acordar o computador ou desbloquear a tela, reproduzir a música do dia como no login</translation>
     </message>
     <message>
         <source>Look over the setup</source>
@@ -169,7 +169,7 @@
     </message>
     <message>
         <source>Where the file plays; a move seeks</source>
-        <translation>Onde o arquivo está tocando; mover salta para lá</translation>
+        <translation>Onde está a reprodução; mover salta para lá</translation>
     </message>
     <message>
         <source>Mute</source>
@@ -177,7 +177,7 @@
     </message>
     <message>
         <source>Mute the sound, or sound it again</source>
-        <translation>Silenciar o som ou ligá-lo de novo</translation>
+        <translation>Ativar o mudo ou ligar o som de novo</translation>
     </message>
     <message>
         <source>Volume down</source>
@@ -186,10 +186,6 @@
     <message>
         <source>Volume</source>
         <translation>Volume</translation>
-    </message>
-    <message>
-        <source>The wave volume in percent</source>
-        <translation>O volume wave em porcentagem</translation>
     </message>
     <message>
         <source>Volume up</source>
@@ -201,7 +197,7 @@
     </message>
     <message>
         <source>Play</source>
-        <translation>Tocar</translation>
+        <translation>Reproduzir</translation>
     </message>
     <message>
         <source>Pause</source>
@@ -213,7 +209,7 @@
     </message>
     <message>
         <source>Play the file from where it stands</source>
-        <translation>Tocar o arquivo a partir de onde está</translation>
+        <translation>Reproduzir o arquivo a partir de onde está</translation>
     </message>
     <message>
         <source>Pause the file, or resume it</source>
@@ -222,6 +218,10 @@
     <message>
         <source>Stop the file where it stands</source>
         <translation>Parar o arquivo onde está</translation>
+    </message>
+    <message>
+        <source>The output&apos;s volume in percent</source>
+        <translation>O volume da saída em porcentagem</translation>
     </message>
 </context>
 <context>
@@ -264,7 +264,7 @@
     </message>
     <message>
         <source>The song of today is lost!</source>
-        <translation>A música de hoje sumiu!</translation>
+        <translation>A música de hoje não foi encontrada!</translation>
     </message>
     <message>
         <source>Please select and DoubleClick</source>
@@ -283,11 +283,11 @@
     <name>FileUri</name>
     <message>
         <source>%1 is not a local file; only files on this computer can be played.</source>
-        <translation>%1 não é um arquivo local; só arquivos deste computador podem ser tocados.</translation>
+        <translation>%1 não é um arquivo local; só arquivos deste computador podem ser reproduzidos.</translation>
     </message>
     <message>
         <source>%1 names a file on another computer (%2); only files on this computer can be played.</source>
-        <translation>%1 indica um arquivo em outro computador (%2); só arquivos deste computador podem ser tocados.</translation>
+        <translation>%1 indica um arquivo em outro computador (%2); só arquivos deste computador podem ser reproduzidos.</translation>
     </message>
     <message>
         <source>%1 is not a well-formed file: URI.</source>
@@ -395,11 +395,11 @@ voltar ao computador</translation>
     </message>
     <message>
         <source>   then DblClick ont the file you</source>
-        <translation>   vezes no arquivo que deve</translation>
+        <translation>   vezes no arquivo que deve ser</translation>
     </message>
     <message>
         <source>   want to setup it to auto play </source>
-        <translation>   tocar sozinho</translation>
+        <translation>   reproduzido automaticamente</translation>
     </message>
     <message>
         <source>   on the day.</source>
@@ -415,7 +415,7 @@ voltar ao computador</translation>
     </message>
     <message>
         <source>   as common player.</source>
-        <translation>   um player comum.</translation>
+        <translation>   um reprodutor comum.</translation>
     </message>
     <message>
         <source>Keys:</source>
@@ -423,7 +423,7 @@ voltar ao computador</translation>
     </message>
     <message>
         <source>   Space      play / pause</source>
-        <translation>   Espaço     tocar / pausar</translation>
+        <translation>   Espaço     reproduzir / pausar</translation>
     </message>
     <message>
         <source>   S          stop</source>
@@ -431,11 +431,11 @@ voltar ao computador</translation>
     </message>
     <message>
         <source>   Left Right seek 5 s (Shift: 30 s)</source>
-        <translation>   Esq. Dir.  ±5 s (Shift: 30 s)</translation>
+        <translation>   Esquerda Direita ±5 s (Shift: 30 s)</translation>
     </message>
     <message>
         <source>   Up Down    volume (also + -)</source>
-        <translation>   Cima Baixo volume (também + -)</translation>
+        <translation>   Acima Abaixo volume (também + -)</translation>
     </message>
     <message>
         <source>   M          mute</source>
@@ -447,7 +447,7 @@ voltar ao computador</translation>
     </message>
     <message>
         <source>   O, Ctrl+O  load media files</source>
-        <translation>   O, Ctrl+O  abrir arquivos</translation>
+        <translation>   O, Ctrl+O  carregar arquivos</translation>
     </message>
     <message>
         <source>   Ctrl+Q     exit</source>
@@ -478,7 +478,7 @@ voltar ao computador</translation>
     </message>
     <message>
         <source>Playing</source>
-        <translation>Tocando</translation>
+        <translation>Reprod.</translation>
     </message>
     <message>
         <source>Recording</source>

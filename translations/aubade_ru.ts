@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>Pick media files; the first plays at once</source>
-        <translation>Выбрать медиафайлы; первый сразу зазвучит</translation>
+        <translation>Выбрать медиафайлы; первый сразу начнёт воспроизводиться</translation>
     </message>
     <message>
         <source>Player</source>
@@ -33,15 +33,15 @@
     </message>
     <message>
         <source>Play, Pause and Stop</source>
-        <translation>Воспроизвести, Пауза и Стоп</translation>
+        <translation>Воспроизвести, Приостановить и Остановить</translation>
     </message>
     <message>
         <source>Loop the play list</source>
-        <translation>Повторять список</translation>
+        <translation>Повторять список воспроизведения</translation>
     </message>
     <message>
         <source>Play the list once through or in a loop</source>
-        <translation>Проиграть список один раз или по кругу</translation>
+        <translation>Воспроизвести список один раз или повторять</translation>
     </message>
     <message>
         <source>Title</source>
@@ -49,7 +49,7 @@
     </message>
     <message>
         <source>The file playing</source>
-        <translation>Играющий файл</translation>
+        <translation>Воспроизводимый файл</translation>
     </message>
     <message>
         <source>Pages</source>
@@ -73,7 +73,7 @@
     </message>
     <message>
         <source>Cancel Auto</source>
-        <translation>Отмена авто</translation>
+        <translation>Без автозапуска</translation>
     </message>
     <message>
         <source>No longer start the program at log-on</source>
@@ -85,11 +85,11 @@
     </message>
     <message>
         <source>The weekday a double-clicked play list entry is assigned to</source>
-        <translation>День недели, которому назначается запись списка по двойному щелчку</translation>
+        <translation>День недели, которому назначается запись списка воспроизведения по двойному щелчку</translation>
     </message>
     <message>
         <source>Heard even when muted</source>
-        <translation>Слышно даже без звука</translation>
+        <translation>Слышно и при выключенном звуке</translation>
     </message>
     <message>
         <source>At log-on, unmute the output and raise it to the lowest volume for the morning song, and give the volume back afterwards</source>
@@ -117,7 +117,7 @@
     </message>
     <message>
         <source>On the first return each day, waking the computer or unlocking the screen, play today&apos;s song as at log-on</source>
-        <translation>При первом возвращении за день, при пробуждении компьютера или разблокировке экрана, играть песню дня, как при входе в систему</translation>
+        <translation>При первом возвращении за день, при пробуждении компьютера или разблокировке экрана, воспроизвести песню дня, как при входе в систему</translation>
     </message>
     <message>
         <source>Look over the setup</source>
@@ -173,7 +173,7 @@
     </message>
     <message>
         <source>Mute</source>
-        <translation>Без звука</translation>
+        <translation>Выключить звук</translation>
     </message>
     <message>
         <source>Mute the sound, or sound it again</source>
@@ -186,10 +186,6 @@
     <message>
         <source>Volume</source>
         <translation>Громкость</translation>
-    </message>
-    <message>
-        <source>The wave volume in percent</source>
-        <translation>Громкость wave в процентах</translation>
     </message>
     <message>
         <source>Volume up</source>
@@ -205,11 +201,11 @@
     </message>
     <message>
         <source>Pause</source>
-        <translation>Пауза</translation>
+        <translation>Приостановить</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation>Стоп</translation>
+        <translation>Остановить</translation>
     </message>
     <message>
         <source>Play the file from where it stands</source>
@@ -222,6 +218,10 @@
     <message>
         <source>Stop the file where it stands</source>
         <translation>Остановить файл на текущем месте</translation>
+    </message>
+    <message>
+        <source>The output&apos;s volume in percent</source>
+        <translation>Громкость выхода в процентах</translation>
     </message>
 </context>
 <context>
@@ -330,7 +330,7 @@
     </message>
     <message>
         <source>Cancel Auto</source>
-        <translation>Отмена авто</translation>
+        <translation>Без автозапуска</translation>
     </message>
     <message>
         <source>WeekIndicator</source>
@@ -338,7 +338,7 @@
     </message>
     <message>
         <source>Heard even when muted</source>
-        <translation>Слышно даже без звука</translation>
+        <translation>Слышно и при выключенном звуке</translation>
     </message>
     <message>
         <source>Lowest volume, %</source>
@@ -368,7 +368,7 @@ to the computer</source>
     </message>
     <message>
         <source> Looping... </source>
-        <translation> По кругу... </translation>
+        <translation> Повтор... </translation>
     </message>
     <message>
         <source> One Off... </source>
@@ -399,7 +399,7 @@ to the computer</source>
     </message>
     <message>
         <source>   want to setup it to auto play </source>
-        <translation>   должен сам зазвучать</translation>
+        <translation>   будет сам воспроизведён</translation>
     </message>
     <message>
         <source>   on the day.</source>
@@ -415,7 +415,7 @@ to the computer</source>
     </message>
     <message>
         <source>   as common player.</source>
-        <translation>   работает как обычный плеер.</translation>
+        <translation>   работает как обычный проигрыватель.</translation>
     </message>
     <message>
         <source>Keys:</source>
@@ -423,15 +423,15 @@ to the computer</source>
     </message>
     <message>
         <source>   Space      play / pause</source>
-        <translation>   Пробел     пуск / пауза</translation>
+        <translation>   Пробел     воспроизвести / приостановить</translation>
     </message>
     <message>
         <source>   S          stop</source>
-        <translation>   S          стоп</translation>
+        <translation>   S          остановить</translation>
     </message>
     <message>
         <source>   Left Right seek 5 s (Shift: 30 s)</source>
-        <translation>   Лев. Прав. ±5 с (Shift: 30 с)</translation>
+        <translation>   Влево Вправо ±5 с (Shift: 30 с)</translation>
     </message>
     <message>
         <source>   Up Down    volume (also + -)</source>
@@ -439,7 +439,7 @@ to the computer</source>
     </message>
     <message>
         <source>   M          mute</source>
-        <translation>   M          без звука</translation>
+        <translation>   M          выключить звук</translation>
     </message>
     <message>
         <source>   L          loop the list or not</source>
@@ -447,7 +447,7 @@ to the computer</source>
     </message>
     <message>
         <source>   O, Ctrl+O  load media files</source>
-        <translation>   O, Ctrl+O  открыть файлы</translation>
+        <translation>   O, Ctrl+O  загрузить файлы</translation>
     </message>
     <message>
         <source>   Ctrl+Q     exit</source>
@@ -470,7 +470,7 @@ to the computer</source>
     <name>Mode</name>
     <message>
         <source>Not ready</source>
-        <translation>Пусто</translation>
+        <translation>Не готов</translation>
     </message>
     <message>
         <source>Stopped</source>

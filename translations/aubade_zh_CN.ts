@@ -73,7 +73,7 @@
     </message>
     <message>
         <source>Cancel Auto</source>
-        <translation>取消自动</translation>
+        <translation>取消自动启动</translation>
     </message>
     <message>
         <source>No longer start the program at log-on</source>
@@ -188,10 +188,6 @@
         <translation>音量</translation>
     </message>
     <message>
-        <source>The wave volume in percent</source>
-        <translation>波形音量（百分比）</translation>
-    </message>
-    <message>
         <source>Volume up</source>
         <translation>提高音量</translation>
     </message>
@@ -222,6 +218,10 @@
     <message>
         <source>Stop the file where it stands</source>
         <translation>在当前位置停止文件</translation>
+    </message>
+    <message>
+        <source>The output&apos;s volume in percent</source>
+        <translation>输出音量（百分比）</translation>
     </message>
 </context>
 <context>
@@ -330,7 +330,7 @@
     </message>
     <message>
         <source>Cancel Auto</source>
-        <translation>取消自动</translation>
+        <translation>取消自动启动</translation>
     </message>
     <message>
         <source>WeekIndicator</source>
@@ -423,7 +423,7 @@ to the computer</source>
     </message>
     <message>
         <source>   Space      play / pause</source>
-        <translation>   Space      播放 / 暂停</translation>
+        <translation>   空格       播放 / 暂停</translation>
     </message>
     <message>
         <source>   S          stop</source>
@@ -431,11 +431,11 @@ to the computer</source>
     </message>
     <message>
         <source>   Left Right seek 5 s (Shift: 30 s)</source>
-        <translation>   Left Right 跳转 5 秒（Shift：30 秒）</translation>
+        <translation>   ← →        跳转 5 秒（Shift：30 秒）</translation>
     </message>
     <message>
         <source>   Up Down    volume (also + -)</source>
-        <translation>   Up Down    音量（也可 + -）</translation>
+        <translation>   ↑ ↓        音量（也可 + -）</translation>
     </message>
     <message>
         <source>   M          mute</source>
@@ -447,7 +447,7 @@ to the computer</source>
     </message>
     <message>
         <source>   O, Ctrl+O  load media files</source>
-        <translation>   O, Ctrl+O  打开媒体文件</translation>
+        <translation>   O, Ctrl+O  载入媒体文件</translation>
     </message>
     <message>
         <source>   Ctrl+Q     exit</source>

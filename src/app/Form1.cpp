@@ -160,6 +160,8 @@ void TForm1::CreateControls() {
   Timer1->setObjectName("Timer1");
   Timer2 = new TTimer(this, kFadeStepMs);  // owned by the form
   Timer2->setObjectName("Timer2");
+  Timer3 = new TTimer(this, kSettleLookMs);  // owned by the form
+  Timer3->setObjectName("Timer3");
 }
 
 // The control strip and the title field, created between the working fields
@@ -292,7 +294,7 @@ void TForm1::NameControls() {
        TranslateLater("Accessible", "Mute the sound, or sound it again")},
       {SpeedButton12, TranslateLater("Accessible", "Volume down"), ""},
       {ProgressBar1, TranslateLater("Accessible", "Volume"),
-       TranslateLater("Accessible", "The wave volume in percent")},
+       TranslateLater("Accessible", "The output's volume in percent")},
       {SpeedButton13, TranslateLater("Accessible", "Volume up"), ""},
       {Edit10, TranslateLater("Accessible", "Motto"), ""},
   };
@@ -352,6 +354,7 @@ void TForm1::BindEvents() {
   Edit10->OnMouseMove = [this](TObject* s, int x, int y) { Edit10MouseMove(s, x, y); };
   Timer1->OnTimer = [this](TObject* s) { Timer1Timer(s); };
   Timer2->OnTimer = [this](TObject* s) { Timer2Timer(s); };
+  Timer3->OnTimer = [this](TObject* s) { Timer3Timer(s); };
   CheckBox1->OnClick = [this](TObject*) { SaveSetting(SettingKey::HeardWhenMuted); };
   SpinEdit1->OnChange = [this](TObject*) { SaveSetting(SettingKey::VolumeFloor); };
   CheckBox2->OnClick = [this](TObject*) { SaveSetting(SettingKey::FadeIn); };

@@ -12,6 +12,7 @@
 #include "platform/controls/MediaPlayer.h"
 #include "platform/core/FileUri.h"
 #include "settings/UserSettings.h"
+#include "volume/MorningOutput.h"
 
 namespace platform {
 class PlayerRemote;
@@ -106,6 +107,7 @@ class TForm1 : public platform::TForm {
   TOpenDialog* OpenDialog1;  // the dialog both load buttons open
   TTimer* Timer1;            // the one-second tick: seek bar and end of track
   TTimer* Timer2;            // the morning song's fade-in steps
+  TTimer* Timer3;            // follows the morning run's output while the server settles it
 
   // The keys that work wherever the focus is, as media players use them; each
   // runs what its button (or the desktop's media control) runs.
@@ -171,6 +173,10 @@ class TForm1 : public platform::TForm {
   // The morning song: heard on the output, and faded in when the user asks.
   void ReadyMorningSong();
   void Timer2Timer(TObject* Sender);
+  void Timer3Timer(TObject* Sender);
+  // The user's own hand on the volume (the strip, the keys, the desktop's
+  // volume): from now on the output shows what the user chose, not a restore.
+  void EndOutputSettling();
   // The Setup page's switches for the morning run, kept in the settings file:
   // read when the form is made, and each change written as its one key onto
   // what the file holds then (another window of the program may have changed
@@ -181,6 +187,8 @@ class TForm1 : public platform::TForm {
 
   // The volume strip.
   void ShowVolume();
+  // One step of the volume strip, from the level the output shows now.
+  void StepVolume(int step);
   void SpeedButton13Click(TObject* Sender);
   void SpeedButton12Click(TObject* Sender);
   void SpeedButton14Click(TObject* Sender);
@@ -215,6 +223,8 @@ class TForm1 : public platform::TForm {
   UserSettings settings_;
   // The open the fade-in belongs to: another file opened ends it.
   std::uint64_t fading_open_ = 0;
+  // The morning run's output while the sound server settles it.
+  std::unique_ptr<OutputSettling> settling_;
 };
 
 // How far the arrow keys seek, on the seek bar and wherever else the focus

@@ -19,6 +19,7 @@ void TForm1::ConnectDesktopControls() {
   program.set_looping = [this](bool) { SpeedButton11Click(SpeedButton11); };
   program.volume_percent = [this] { return ProgressBar1->Position(); };
   program.set_volume_percent = [this](int percent) {
+    EndOutputSettling();
     VolumePercent = static_cast<std::uint16_t>(percent);
     SetVolume(1, VolumePercent);
     ShowVolume();

@@ -1,5 +1,6 @@
-// A morning run's song is made heard on the output before it sounds and, when
-// the user asks for it, fades in; once it plays, its date counts as greeted.
+// A morning run's song is made heard on the output before it sounds, and kept
+// heard while the sound server settles the output; when the user asks for
+// it, it fades in; once it plays, its date counts as greeted.
 #include "player/MorningSong.h"
 
 #include <algorithm>
@@ -15,9 +16,8 @@ double FadeShare(std::int64_t position_ms) {
 }
 
 void TForm1::ReadyMorningSong() {
-  // The volume steps go on from the level the user now hears.
-  if (const auto percent = MakeOutputHeard(settings_))
-    VolumePercent = static_cast<std::uint16_t>(*percent);
+  settling_ = MakeOutputHeard(settings_);
+  Timer3->SetEnabled(settling_ != nullptr);
   if (!settings_.fade_in) return;
   MediaPlayer1->SetStreamVolume(0.0);
   fading_open_ = MediaPlayer1->OpenCount();
@@ -33,6 +33,17 @@ void TForm1::Timer2Timer(TObject*) {
   const double share = FadeShare(MediaPlayer1->Position());
   MediaPlayer1->SetStreamVolume(share);
   if (share >= 1.0) Timer2->SetEnabled(false);
+}
+
+void TForm1::Timer3Timer(TObject*) {
+  if (settling_ && settling_->Look(platform::services().monotonic_ms())) return;
+  EndOutputSettling();
+  ShowVolume();  // the bar shows the level the output settled at
+}
+
+void TForm1::EndOutputSettling() {
+  Timer3->SetEnabled(false);
+  settling_.reset();
 }
 
 void NoteMorningGreeting(const platform::LocalDate& played) {

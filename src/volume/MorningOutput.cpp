@@ -1,20 +1,24 @@
-// The morning run's output: the decision, the record shared by the runs that
-// rely on it, the change and the give-back. The record is read and rewritten
-// only while the user's files folder is held, so runs side by side take turns.
+// The morning run's output: the decision, the records shared by the runs that
+// rely on a change, the change, the settling and the give-back. Records are
+// read and rewritten only while the user's files folder is held, so runs side
+// by side take turns.
 #include "volume/MorningOutput.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <functional>
 #include <map>
 #include <sstream>
+#include <utility>
 
 #include "app/Form1.h"
 #include "app/Mainform.h"
 #include "platform/core/Files.h"
 #include "platform/core/LogNote.h"
 #include "platform/core/ProcessIdentity.h"
+#include "platform/core/Services.h"
 #include "settings/UserSettings.h"
 
 namespace {
@@ -32,20 +36,6 @@ void Warn(const std::string& text) {
 // The level on the control's scale that a percent stands for, as SetVolume writes it.
 std::uint32_t LevelOfPercent(int percent, std::uint32_t maximum) {
   return static_cast<std::uint32_t>(static_cast<std::uint64_t>(percent) * maximum / 100u);
-}
-
-// Each channel's level brought up in proportion, the loudest exactly to the
-// floor, so the output keeps its balance.
-std::vector<std::uint32_t> RaisedTo(const std::vector<std::uint32_t>& levels, std::uint32_t loudest,
-                                    std::uint32_t floor) {
-  std::vector<std::uint32_t> raised;
-  raised.reserve(levels.size());
-  for (const std::uint32_t level : levels)
-    raised.push_back(
-        loudest == 0 ? floor
-                     : static_cast<std::uint32_t>(
-                           (static_cast<std::uint64_t>(level) * floor + loudest / 2) / loudest));
-  return raised;
 }
 
 template <class Item>
@@ -105,29 +95,54 @@ bool ParseSwitch(const std::string& text, bool& into) {
   return true;
 }
 
-bool WriteRecord(const OutputRecord& record) {
-  if (platform::ReplaceFileAtomically(OutputRecordPath(), FormatOutputRecord(record))) return true;
-  Warn("could not keep a record of the output in " + OutputRecordPath() + ": " +
-       std::strerror(errno) + "; a run that dies cannot give it back");
+// A record file and what it holds.
+struct KeptRecord {
+  std::string path;
+  OutputRecord record;
+};
+
+bool WriteRecordAt(const std::string& path, const OutputRecord& record) {
+  if (platform::ReplaceFileAtomically(path, FormatOutputRecord(record))) return true;
+  Warn("could not keep a record of the output in " + path + ": " + std::strerror(errno) +
+       "; a run that dies cannot give it back");
   return false;
 }
 
-void DropRecord() {
-  if (std::remove(OutputRecordPath().c_str()) != 0 && errno != ENOENT)
-    Warn("could not remove " + OutputRecordPath() + ": " + std::strerror(errno));
+void DropRecordAt(const std::string& path) {
+  if (std::remove(path.c_str()) != 0 && errno != ENOENT)
+    Warn("could not remove " + path + ": " + std::strerror(errno));
 }
 
-// The record kept beside list.txt. A damaged one is dropped with a warning,
-// the output left alone: nothing in it can be trusted to give back.
-std::optional<OutputRecord> ReadRecord() {
-  if (!platform::FileExists(OutputRecordPath())) return std::nullopt;
-  const auto bytes = platform::ReadWholeFile(OutputRecordPath());
+// A record file. A damaged one is dropped with a warning, the output left
+// alone: nothing in it can be trusted to give back.
+std::optional<OutputRecord> ReadRecordAt(const std::string& path) {
+  if (!platform::FileExists(path)) return std::nullopt;
+  const auto bytes = platform::ReadWholeFile(path);
   auto record = bytes ? ParseOutputRecord(*bytes) : std::nullopt;
   if (!record) {
-    Warn("could not understand " + OutputRecordPath() + "; it is dropped, the output left alone");
-    DropRecord();
+    Warn("could not understand " + path + "; it is dropped, the output left alone");
+    DropRecordAt(path);
   }
   return record;
+}
+
+// Every record kept now: one per output, and an older run's single one.
+std::vector<KeptRecord> KeptRecords() {
+  std::vector<KeptRecord> kept;
+  const std::string folder = UserFilesFolder();
+  for (const std::string& name : platform::FileNamesIn(folder, "output-record")) {
+    if (name.size() < 4 || name.compare(name.size() - 4, 4, ".txt") != 0) continue;
+    if (auto record = ReadRecordAt(folder + name)) kept.push_back({folder + name, *record});
+  }
+  return kept;
+}
+
+// The record that holds a change of the output, if any: its own, or an
+// older run's single one made there (or on whatever output it found).
+std::optional<KeptRecord> RecordOf(const std::string& output) {
+  for (KeptRecord& kept : KeptRecords())
+    if (kept.record.output == output || kept.record.output.empty()) return kept;
+  return std::nullopt;
 }
 
 // The owners that still run, leaving out `leaving`.
@@ -141,36 +156,78 @@ std::vector<std::string> StillRunning(const std::vector<std::string>& owners,
 
 // Puts the output back as it was found, while it still shows what the run
 // set; true when the record is answered (given back, or left to the user's
-// change), false when the output could not be read and the record must stay.
+// change), false when the output is not there or could not be read and the
+// record must stay.
 bool Answer(const OutputRecord& record) {
   const auto change =
       ChangeLineState(kWaveOut, record.output, [&record](const std::string&, const LineState& now) {
         return StillAsSet(now, record.set) ? std::optional<LineState>(record.found) : std::nullopt;
       });
   if (!change) {
-    Note("could not read the output " + record.output + " to give it back; the record stays");
+    Note("the output " + record.output +
+         " is not there or cannot be read; its record waits for it");
     return false;
   }
   if (!StillAsSet(change->found, record.set))
     Note("the output is " + Describe(change->found) +
          ", not as the morning run set it: the user's change stays, nothing given back");
   else if (change->written && change->now == record.found)
-    Note("gave the output back: " + Describe(change->now));
+    Note("gave the output " + change->output + " back: " + Describe(change->now));
   else
     Warn("could not give the output back to " + Describe(record.found) + ": it is " +
          Describe(change->now));
   return true;
 }
 
-// A morning run that comes while another one's change holds relies on that
-// change instead of making its own, and is named in the record, so that the
-// output is given back only when the last of them ends.
-void RelyOn(OutputRecord record, const std::string& self) {
+// A morning run that comes while another live one's change holds relies on
+// that change instead of making its own, and is named in the record, so
+// that the output is given back only when the last of them ends. An older
+// run's record moves to the output's own.
+void RelyOn(KeptRecord kept, const std::string& output, const std::string& self) {
+  OutputRecord& record = kept.record;
   if (std::find(record.owners.begin(), record.owners.end(), self) == record.owners.end())
     record.owners.push_back(self);
-  WriteRecord(record);
+  if (record.output.empty()) record.output = output;
+  if (WriteRecordAt(OutputRecordPath(output), record) && kept.path != OutputRecordPath(output))
+    DropRecordAt(kept.path);
   Note("another morning run changed the output: this run relies on that change");
   OutputGiveBack = record;
+}
+
+// Keeps what this run changed on the output: the record of it on the disk
+// (with the owners another run added meanwhile) and in memory; or, once the
+// output shows just what it settled into, neither.
+void KeepChange(const std::string& output, const LineState& settled, const LineState& shown) {
+  const platform::FolderLock turn(UserFilesFolder());
+  const std::string self = platform::ThisProcessIdentity();
+  const std::string path = OutputRecordPath(output);
+  if (shown == settled) {
+    if (OutputGiveBack) DropRecordAt(path);
+    OutputGiveBack.reset();
+    return;
+  }
+  OutputRecord record{output, settled, shown, {self}};
+  if (const auto kept = ReadRecordAt(path)) record.owners = kept->owners;
+  if (std::find(record.owners.begin(), record.owners.end(), self) == record.owners.end())
+    record.owners.push_back(self);
+  WriteRecordAt(path, record);
+  OutputGiveBack = record;
+}
+
+std::string Escaped(const std::string& name) {
+  static const char kHex[] = "0123456789ABCDEF";
+  std::string escaped;
+  for (const char c : name) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (std::isalnum(byte) != 0 || byte == '_' || byte == '-' || byte == '.') {
+      escaped += c;
+    } else {
+      escaped += '%';
+      escaped += kHex[byte >> 4];
+      escaped += kHex[byte & 15];
+    }
+  }
+  return escaped;
 }
 
 }  // namespace
@@ -179,14 +236,23 @@ std::optional<LineState> HeardState(const LineState& found, int floor_percent) {
   LineState heard = found;
   heard.muted = false;
   const std::uint32_t floor = LevelOfPercent(floor_percent, found.maximum);
-  const std::uint32_t loudest = found.Loudest();
-  if (loudest < floor) heard.levels = RaisedTo(found.levels, loudest, floor);
+  if (found.Loudest() < floor) heard.levels = ScaledTo(found.levels, floor);
   if (heard == found) return std::nullopt;
   return heard;
 }
 
 bool StillAsSet(const LineState& now, const LineState& set) {
   return now == set;
+}
+
+LineState Restored(const LineState& settled, const LineState& shown, const LineState& now) {
+  LineState restored = settled;
+  if (now.muted != shown.muted) restored.muted = now.muted;
+  if (now.levels != shown.levels || now.maximum != shown.maximum) {
+    restored.levels = now.levels;
+    restored.maximum = now.maximum;
+  }
+  return restored;
 }
 
 std::string FormatOutputRecord(const OutputRecord& record) {
@@ -220,72 +286,122 @@ std::optional<OutputRecord> ParseOutputRecord(const std::string& bytes) {
   return record;
 }
 
-std::string OutputRecordPath() {
+std::string OutputRecordPath(const std::string& output) {
+  return UserFilesFolder() + "output-record-" + Escaped(output) + ".txt";
+}
+
+std::string OlderOutputRecordPath() {
   return UserFilesFolder() + "output-record.txt";
+}
+
+OutputSettling::OutputSettling(std::unique_ptr<platform::Mixer> mixer, LineState found,
+                               LineState shown, int floor_percent, std::int64_t now_ms)
+    : mixer_(std::move(mixer)),
+      settled_(std::move(found)),
+      shown_(std::move(shown)),
+      floor_percent_(floor_percent),
+      began_ms_(now_ms),
+      last_change_ms_(now_ms) {}
+
+bool OutputSettling::Look(std::int64_t now_ms) {
+  if (now_ms - began_ms_ >= kSettleBoundMs || now_ms - last_change_ms_ >= kSettleQuietMs) {
+    Note("the output " + mixer_->OutputName() + " settled " + Describe(settled_) + "; it shows " +
+         Describe(shown_));
+    return false;
+  }
+  // The first look reads whatever the news: a restore may have landed
+  // between the run's change and the moment the mixer began to follow.
+  const std::uint64_t news = mixer_->ChangesHeard();
+  if (news_ && news == *news_) return true;
+  news_ = news;
+  // Gone for a moment (an output being remade): it may come back.
+  const auto now = ReadLineState(*mixer_, kWaveOut);
+  if (now && *now != shown_) TakeRestore(*now, now_ms);
+  return true;
+}
+
+void OutputSettling::TakeRestore(const LineState& now, std::int64_t now_ms) {
+  last_change_ms_ = now_ms;
+  settled_ = Restored(settled_, shown_, now);
+  Note("the server restored the output: it is " + Describe(now) + ", settling " +
+       Describe(settled_));
+  const LineState heard = HeardState(settled_, floor_percent_).value_or(settled_);
+  const auto change =
+      ChangeLineStateOn(*mixer_, kWaveOut, [&](const std::string&, const LineState& found) {
+        return found == heard ? std::nullopt : std::optional<LineState>(heard);
+      });
+  shown_ = change ? change->now : now;
+  news_ = mixer_->ChangesHeard();  // the run's own writes are no news
+  KeepChange(mixer_->OutputName(), settled_, shown_);
 }
 
 void GiveBackLeftOver() {
   const platform::FolderLock turn(UserFilesFolder());
-  const auto record = ReadRecord();
-  if (!record || !StillRunning(record->owners).empty()) return;  // a morning run plays now
-  Note("the morning run that changed the output ended before it gave it back");
-  if (Answer(*record)) DropRecord();
+  for (const KeptRecord& kept : KeptRecords()) {
+    if (!StillRunning(kept.record.owners).empty()) continue;  // a morning run plays now
+    Note("the morning run that changed the output " + kept.record.output +
+         " ended before it gave it back");
+    if (Answer(kept.record)) DropRecordAt(kept.path);
+  }
 }
 
-std::optional<int> MakeOutputHeard(const UserSettings& settings) {
+std::unique_ptr<OutputSettling> MakeOutputHeard(const UserSettings& settings) {
   GiveBackLeftOver();
   if (!settings.heard_when_muted) {
     Note("heard when muted is off: the output is left as it is");
-    return std::nullopt;
+    return nullptr;
   }
+  std::unique_ptr<platform::Mixer> mixer = platform::services().open_mixer(0);
+  if (!mixer) {
+    Note("no output mixer to read: the output is left as it is");
+    return nullptr;
+  }
+  mixer->ChangesHeard();  // follows the output from before the first reading
   const std::string self = platform::ThisProcessIdentity();
+  const std::string output = mixer->OutputName();
   const platform::FolderLock turn(UserFilesFolder());
-  // Left by the answer above: a morning run that plays now made it, or its
-  // output cannot be read yet. Either way its found state is the user's own.
-  if (const auto kept = ReadRecord()) {
-    RelyOn(*kept, self);
-    return std::nullopt;
+  // Left by the answer above only while a run named in it plays: its found
+  // state is the user's own, and its change holds for this song too.
+  if (const auto kept = RecordOf(output); kept && !StillRunning(kept->record.owners).empty()) {
+    RelyOn(*kept, output, self);
+    return nullptr;
   }
   OutputRecord record;
   bool recorded = false;
   const auto change =
-      ChangeLineState(kWaveOut, {}, [&](const std::string& output, const LineState& found) {
+      ChangeLineStateOn(*mixer, kWaveOut, [&](const std::string&, const LineState& found) {
         auto heard = HeardState(found, settings.volume_floor_percent);
         if (heard) {
           // Kept before the change, so that a run that dies mid-song is answered.
           record = OutputRecord{output, found, *heard, {self}};
-          recorded = WriteRecord(record);
+          recorded = WriteRecordAt(OutputRecordPath(output), record);
         }
         return heard;
       });
   if (!change) {
-    Note("no output mixer to read: the output is left as it is");
-    return std::nullopt;
+    Note("could not read the output " + output + ": it is left as it is");
+    return nullptr;
   }
   if (change->now == change->found) {
-    if (recorded) DropRecord();
+    if (recorded) DropRecordAt(OutputRecordPath(output));
     if (record.set.maximum == 0)
-      Note("found the output " + change->output + " " + Describe(change->found) +
-           ": heard as it is");
+      Note("found the output " + output + " " + Describe(change->found) + ": heard as it is");
     else
       Warn("could not make the output heard: it stays " + Describe(change->found));
-    return std::nullopt;
-  }
-  if (!change->read_back)
-    Warn("changed the output but could not read it back: it counts as set and is given back");
-  else if (!change->written)
-    Warn("could not make the output fully heard: it is " + Describe(change->now));
-  Note("found the output " + change->output + " " + Describe(change->found) + "; set it " +
-       Describe(change->now));
-  if (recorded && change->now != record.set) {
+  } else {
+    if (!change->read_back)
+      Warn("changed the output but could not read it back: it counts as set and is given back");
+    else if (!change->written)
+      Warn("could not make the output fully heard: it is " + Describe(change->now));
+    Note("found the output " + output + " " + Describe(change->found) + "; set it " +
+         Describe(change->now));
     record.set = change->now;
-    WriteRecord(record);
+    if (recorded) WriteRecordAt(OutputRecordPath(output), record);
+    OutputGiveBack = record;
   }
-  record.set = change->now;
-  OutputGiveBack = record;
-  if (change->now.Loudest() != change->found.Loudest()) return settings.volume_floor_percent;
-  return static_cast<int>(static_cast<std::uint64_t>(change->now.Loudest()) * 100u /
-                          std::max<std::uint32_t>(change->now.maximum, 1u));
+  return std::make_unique<OutputSettling>(std::move(mixer), change->found, change->now,
+                                          settings.volume_floor_percent,
+                                          platform::services().monotonic_ms());
 }
 
 void GiveOutputBack() {
@@ -293,18 +409,19 @@ void GiveOutputBack() {
   OutputRecord record = *OutputGiveBack;
   OutputGiveBack.reset();
   const std::string self = platform::ThisProcessIdentity();
+  const std::string path = OutputRecordPath(record.output);
   const platform::FolderLock turn(UserFilesFolder());
   // The file holds who relies on the change now; memory serves where it
   // could not be kept.
-  const auto kept = ReadRecord();
+  const auto kept = ReadRecordAt(path);
   if (kept) record = *kept;
   const auto others = StillRunning(record.owners, self);
   if (!others.empty()) {
     record.owners = others;
-    if (kept) WriteRecord(record);
+    if (kept) WriteRecordAt(path, record);
     Note("another morning run still plays: the output stays as it is until the last one ends");
     return;
   }
-  if (!Answer(record)) return;  // the next start gives it back
-  if (kept) DropRecord();
+  if (!Answer(record)) return;  // a later start gives it back
+  if (kept) DropRecordAt(path);
 }

@@ -75,14 +75,44 @@ std::int32_t GetVolume(std::int32_t line) {
       });
 }
 
+std::optional<std::int32_t> ReadVolumePercent(std::int32_t line) {
+  return WithLineControl<std::optional<std::int32_t>>(
+      line, MixerControlType::Volume, std::nullopt,
+      [](Mixer& mixer, const MixerControl& control) -> std::optional<std::int32_t> {
+        const std::uint32_t value = ReadControlValue(mixer, control);
+        if (value == kReadFailed || control.maximum == 0) return std::nullopt;
+        return static_cast<std::int32_t>(
+            (static_cast<std::uint64_t>(value) * 100u + control.maximum / 2) / control.maximum);
+      });
+}
+
+std::vector<std::uint32_t> ScaledTo(const std::vector<std::uint32_t>& levels,
+                                    std::uint32_t loudest_level) {
+  const std::uint32_t loudest =
+      levels.empty() ? 0u : *std::max_element(levels.begin(), levels.end());
+  std::vector<std::uint32_t> scaled;
+  scaled.reserve(levels.size());
+  for (const std::uint32_t level : levels)
+    scaled.push_back(
+        loudest == 0
+            ? loudest_level
+            : static_cast<std::uint32_t>(
+                  (static_cast<std::uint64_t>(level) * loudest_level + loudest / 2) / loudest));
+  return scaled;
+}
+
 bool SetVolume(std::int32_t line, std::int32_t percent) {
   return WithLineControl<bool>(
       line, MixerControlType::Volume, false, [percent](Mixer& mixer, const MixerControl& control) {
         // Signed 32-bit arithmetic, product first, truncated toward zero.
         const auto product =
             static_cast<std::int32_t>(static_cast<std::uint32_t>(percent) * control.maximum);
-        const std::int32_t level = product / 100;
-        return WriteControlValue(mixer, control, static_cast<std::uint32_t>(level));
+        const auto level = static_cast<std::uint32_t>(product / 100);
+        // Channels of their own keep their balance; one level, or levels
+        // that cannot be read, take the level as it is.
+        const auto channels = mixer.ReadChannels(control);
+        if (!channels || channels->size() < 2) return WriteControlValue(mixer, control, level);
+        return mixer.WriteChannels(control, ScaledTo(*channels, level));
       });
 }
 
@@ -120,24 +150,37 @@ std::optional<LineChange> ChangeLineState(std::int32_t line, const std::string& 
                                           const LineDecision& decide) {
   const std::unique_ptr<Mixer> mixer = platform::services().open_mixer(0);
   if (!mixer || (!output.empty() && !mixer->UseOutput(output))) return std::nullopt;
+  return ChangeLineStateOn(*mixer, line, decide);
+}
+
+std::optional<LineState> ReadLineState(Mixer& mixer, std::int32_t line) {
   MixerControl volume;
-  if (!FindLineControl(*mixer, ComponentOfLine(line), MixerControlType::Volume, volume))
+  if (!FindLineControl(mixer, ComponentOfLine(line), MixerControlType::Volume, volume))
     return std::nullopt;
   std::optional<MixerControl> mute = MixerControl{};
-  if (!FindLineControl(*mixer, ComponentOfLine(line), MixerControlType::Mute, *mute)) mute.reset();
-  const auto found = ReadState(*mixer, volume, mute);
+  if (!FindLineControl(mixer, ComponentOfLine(line), MixerControlType::Mute, *mute)) mute.reset();
+  return ReadState(mixer, volume, mute);
+}
+
+std::optional<LineChange> ChangeLineStateOn(Mixer& mixer, std::int32_t line,
+                                            const LineDecision& decide) {
+  MixerControl volume;
+  if (!FindLineControl(mixer, ComponentOfLine(line), MixerControlType::Volume, volume))
+    return std::nullopt;
+  std::optional<MixerControl> mute = MixerControl{};
+  if (!FindLineControl(mixer, ComponentOfLine(line), MixerControlType::Mute, *mute)) mute.reset();
+  const auto found = ReadState(mixer, volume, mute);
   if (!found) return std::nullopt;
-  LineChange change{mixer->OutputName(), *found, *found, false, true};
+  LineChange change{mixer.OutputName(), *found, *found, false, true};
   const auto wanted = decide(change.output, *found);
   if (!wanted) return change;
   change.written = true;
-  if (wanted->levels != found->levels)
-    change.written = mixer->WriteChannels(volume, wanted->levels);
+  if (wanted->levels != found->levels) change.written = mixer.WriteChannels(volume, wanted->levels);
   if (wanted->muted != found->muted)
-    change.written = mute && WriteControlValue(*mixer, *mute, wanted->muted) && change.written;
+    change.written = mute && WriteControlValue(mixer, *mute, wanted->muted) && change.written;
   // A mixer may round a level it is given: what it shows now is what counts.
   // Unread, the change may have been made all the same: it counts as asked.
-  if (const auto now = ReadState(*mixer, volume, mute)) {
+  if (const auto now = ReadState(mixer, volume, mute)) {
     change.now = *now;
   } else {
     change.now = *wanted;

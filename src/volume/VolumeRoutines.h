@@ -1,6 +1,7 @@
 // The wave volume and mute on the system mixer. Each call opens the mixer,
-// finds the line and its control, reads or writes one value and closes the
-// mixer again; failures show only in the results.
+// finds the line and its control, reads or writes and closes the mixer again
+// (every open shares the one connection the platform keeps); failures show
+// only in the results.
 #pragma once
 
 #include <cstdint>
@@ -16,7 +17,11 @@ platform::MixerComponent ComponentOfLine(std::int32_t line);
 
 // The line's volume in percent; 0 when any step fails.
 std::int32_t GetVolume(std::int32_t line);
-// Writes percent x maximum / 100 as the level; true when written.
+// The line's volume in percent, rounded, as the volume strip steps from it:
+// the percent a SetVolume wrote reads back as itself. Nothing when any step fails.
+std::optional<std::int32_t> ReadVolumePercent(std::int32_t line);
+// Writes percent x maximum / 100 as the level of the loudest channel and
+// brings the others along in proportion, so the balance stays; true when written.
 bool SetVolume(std::int32_t line, std::int32_t percent);
 // Writes the mute switch; true when written.
 bool SetMute(std::int32_t line, bool on);
@@ -52,6 +57,15 @@ using LineDecision =
     std::function<std::optional<LineState>(const std::string& output, const LineState& found)>;
 std::optional<LineChange> ChangeLineState(std::int32_t line, const std::string& output,
                                           const LineDecision& decide);
+// The same on a mixer the caller holds open, on the output it reaches.
+std::optional<LineChange> ChangeLineStateOn(platform::Mixer& mixer, std::int32_t line,
+                                            const LineDecision& decide);
+// The line's state on a mixer the caller holds open; nothing when unread.
+std::optional<LineState> ReadLineState(platform::Mixer& mixer, std::int32_t line);
+// Each channel's level scaled so that the loudest is `loudest_level`: the
+// balance kept. Levels all at 0 have no balance to keep: each takes the level.
+std::vector<std::uint32_t> ScaledTo(const std::vector<std::uint32_t>& levels,
+                                    std::uint32_t loudest_level);
 
 bool FindLineControl(platform::Mixer& mixer, platform::MixerComponent component,
                      platform::MixerControlType type, platform::MixerControl& control);

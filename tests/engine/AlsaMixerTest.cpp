@@ -12,6 +12,7 @@
 #include <string>
 
 #include "platform/mixer/AlsaMixer.h"
+#include "platform/mixer/SystemMixer.h"
 #include "support/SoundServer.h"
 
 namespace {
@@ -151,6 +152,20 @@ TEST_F(AlsaMixerTest, DestroyingTheMixerClosesItsConnection) {
 }
 
 // Only device 0 (`default`) is offered; no server is needed to say so.
+// A record names the output by the card mixer's name; the system mixer finds
+// that output again by it, even while a sound server answers first.
+TEST_F(AlsaMixerTest, TheSystemMixerFindsTheCardsOutputByItsName) {
+  const std::string card = mixer_->OutputName();
+  ASSERT_EQ(card.rfind("alsa:", 0), 0u) << card;
+  const auto system = platform::OpenSystemMixer(0);
+  ASSERT_NE(system, nullptr);
+  ASSERT_TRUE(system->UseOutput(card));
+  EXPECT_EQ(system->OutputName(), card);
+  EXPECT_TRUE(system->FindControl(MixerComponent::WaveOut, MixerControlType::Volume));
+  EXPECT_FALSE(system->UseOutput("alsa:no-such-card"));
+  EXPECT_EQ(system->OutputName(), card) << "a failed turn stays where it was";
+}
+
 TEST(AlsaMixerDevices, OtherDeviceNumbersDoNotOpen) {
   EXPECT_EQ(OpenAlsaMixer(1), nullptr);
   EXPECT_EQ(OpenAlsaMixer(-1), nullptr);

@@ -10,7 +10,7 @@
 #include "platform/media/GstInit.h"
 #include "platform/media/GstSinks.h"
 #include "platform/media/PlaybinDevice.h"
-#include "platform/mixer/PulseMixer.h"
+#include "platform/mixer/SystemMixer.h"
 #include "support/ProgramHarness.h"
 #include "support/SoundServer.h"
 #include "support/TestMedia.h"

@@ -1,11 +1,16 @@
 // The volume strip's buttons on the real mixer: the sound server's level and
-// mute follow the clicks, as pactl shows them.
+// mute follow the clicks, as pactl shows them; a step goes on from the level
+// the output shows when it is pressed, and keeps the output's balance.
 #include <gtest/gtest.h>
 
 #include <QProcess>
+#include <cctype>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "app/Mainform.h"
-#include "platform/mixer/PulseMixer.h"
+#include "platform/mixer/SystemMixer.h"
 #include "support/ProgramHarness.h"
 #include "support/SoundServer.h"
 
@@ -55,6 +60,55 @@ TEST(VolumeStripOnServer, ButtonsStepAndMuteTheServersLevel) {
 
   PactlText({"set-sink-volume", "@DEFAULT_SINK@", "50%"});
   (void)before_volume;
+}
+
+// Each channel's raw level, as in "front-left: 13107 /  20% / ...".
+std::vector<long> SinkChannels() {
+  const std::string text = PactlText({"get-sink-volume", "@DEFAULT_SINK@"});
+  std::vector<long> levels;
+  for (std::size_t at = text.find(": "); at != std::string::npos; at = text.find(": ", at + 1)) {
+    const std::size_t digits = text.find_first_not_of(' ', at + 1);
+    if (digits != std::string::npos && std::isdigit(static_cast<unsigned char>(text[digits])))
+      levels.push_back(std::stol(text.substr(digits)));
+  }
+  return levels;
+}
+
+// At log-on the start may read no level (the server came later): the first
+// step, the keys' and the desktop's volume go on from what the output shows.
+TEST(VolumeStripOnServer, AfterALateServerAStepGoesOnFromTheOutputsLevelAndKeepsItsBalance) {
+  if (PactlText({"info"}).empty())
+    GTEST_SKIP() << "no PulseAudio server (the test command starts one)";
+  PactlText({"set-sink-mute", "@DEFAULT_SINK@", "0"});
+  ProgramHarness program;
+  platform::services().open_mixer = [](int) { return std::unique_ptr<platform::Mixer>(); };
+  program.Start();
+  ASSERT_EQ(VolumePercent, 0) << "no server at the start";
+  platform::services().open_mixer = platform::OpenSystemMixer;
+  TForm1& form = program.Form();
+
+  PactlText({"set-sink-volume", "@DEFAULT_SINK@", "70%"});
+  program.Click(form.SpeedButton13);
+  EXPECT_EQ(SinkPercent(), 80);
+  PactlText({"set-sink-volume", "@DEFAULT_SINK@", "70%"});
+  program.Click(form.SpeedButton12);
+  EXPECT_EQ(SinkPercent(), 60);
+
+  PactlText({"set-sink-volume", "@DEFAULT_SINK@", "20%", "30%"});
+  const std::vector<long> evening = SinkChannels();
+  ASSERT_EQ(evening.size(), 2u);
+  const double ratio = static_cast<double>(evening[0]) / evening[1];
+  program.Click(form.SpeedButton13);
+  std::vector<long> now = SinkChannels();
+  ASSERT_EQ(now.size(), 2u);
+  EXPECT_NEAR(now[1], 26214, 1) << "the louder channel a step up, at 40 %";
+  EXPECT_NEAR(static_cast<double>(now[0]) / now[1], ratio, 0.001);
+  program.remote->SetVolumePercent(60);  // the desktop's Volume
+  now = SinkChannels();
+  ASSERT_EQ(now.size(), 2u);
+  EXPECT_NEAR(now[1], 39321, 1);
+  EXPECT_NEAR(static_cast<double>(now[0]) / now[1], ratio, 0.001);
+  PactlText({"set-sink-volume", "@DEFAULT_SINK@", "50%"});
 }
 
 }  // namespace

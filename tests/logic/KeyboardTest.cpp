@@ -39,7 +39,7 @@ class KeyboardTest : public ::testing::Test {
  protected:
   void SetUp() override {
     program_.mixer->controls[{MixerComponent::WaveOut, MixerControlType::Volume}] =
-        ScriptedControl{kFullScale, kFullScale / 2};
+        ScriptedControl{kFullScale, kFullScale / 5 * 2};  // 40 %, whether truncated or rounded
     program_.mixer->controls[{MixerComponent::WaveOut, MixerControlType::Mute}] =
         ScriptedControl{1, 0};
     for (const char* name : {"a.wav", "b.wav"}) files_.push_back(program_.AddMedia(name, kSongMs));

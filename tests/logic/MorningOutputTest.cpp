@@ -6,10 +6,13 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -81,7 +84,19 @@ class MorningOutput : public ::testing::Test {
   }
   // The run ends: the form goes and the unit's finish runs, as at exit.
   void End() { program_->Finish(); }
-  bool RecordKept() const { return platform::FileExists(folder_ + "output-record.txt"); }
+  // Whether any record of an output is kept beside list.txt.
+  bool RecordKept() const { return !platform::FileNamesIn(folder_, "output-record").empty(); }
+  std::string RecordPathOf(const std::string& output) const {
+    return folder_ + "output-record-" + output + ".txt";
+  }
+  // The server's news, as the run's timer looks for it: the clock moves on
+  // by one look at a time.
+  void Follow(std::int64_t ms) {
+    for (std::int64_t passed = 0; passed < ms; passed += kSettleLookMs) {
+      program_->AdvanceMs(kSettleLookMs);
+      program_->Tick();
+    }
+  }
 
   std::unique_ptr<ProgramHarness> program_ = std::make_unique<ProgramHarness>();
   std::string folder_ = program_->Folder();
@@ -281,12 +296,14 @@ TEST_F(MorningOutput, AnotherMorningRunsChangeIsReliedOnAndLeftToTheLastRun) {
                       RecordBytes(other, {true, Level(20)}, {false, Level(40)}));
   Start({false, Level(40)});
   EXPECT_TRUE(mixer_->writes.empty()) << "the other run's change stands";
-  auto kept = ParseOutputRecord(*platform::ReadWholeFile(folder_ + "output-record.txt"));
+  auto kept = ParseOutputRecord(*platform::ReadWholeFile(RecordPathOf("scripted-output")));
   ASSERT_TRUE(kept);
   EXPECT_EQ(kept->owners, (std::vector<std::string>{other, platform::ThisProcessIdentity()}));
+  EXPECT_FALSE(platform::FileExists(folder_ + "output-record.txt"))
+      << "an older run's record moves to its output's own";
   End();
   EXPECT_EQ(OutputOf(*mixer_), (Output{false, Level(40)})) << "the other song still plays";
-  kept = ParseOutputRecord(*platform::ReadWholeFile(folder_ + "output-record.txt"));
+  kept = ParseOutputRecord(*platform::ReadWholeFile(RecordPathOf("scripted-output")));
   ASSERT_TRUE(kept);
   EXPECT_EQ(kept->owners, std::vector<std::string>{other});
 }
@@ -299,6 +316,208 @@ TEST_F(MorningOutput, AChangeWrittenButNotReadBackIsGivenBackAllTheSame) {
   End();
   EXPECT_EQ(OutputOf(*mixer_), (Output{true, Level(20)}));
   EXPECT_FALSE(RecordKept());
+}
+
+// A step of the sound server's restore of an output's saved state, the time
+// after the run found the output; a mute or levels it leaves alone are empty.
+struct RestoreStep {
+  std::int64_t at_ms;
+  std::optional<bool> muted;
+  std::vector<std::uint32_t> levels;
+};
+
+void Apply(ScriptedMixerState& mixer, const RestoreStep& step) {
+  auto& volume = mixer.controls.at({MixerComponent::WaveOut, MixerControlType::Volume});
+  if (!step.levels.empty()) {
+    if (!volume.channels.empty()) volume.channels = step.levels;
+    volume.value = *std::max_element(step.levels.begin(), step.levels.end());
+  }
+  if (step.muted)
+    mixer.controls.at({MixerComponent::WaveOut, MixerControlType::Mute}).value = *step.muted;
+}
+
+std::vector<std::uint32_t> Levels(const ScriptedMixerState& mixer) {
+  const auto& volume = mixer.controls.at({MixerComponent::WaveOut, MixerControlType::Volume});
+  return volume.channels.empty() ? std::vector<std::uint32_t>{volume.value} : volume.channels;
+}
+
+bool Muted(const ScriptedMixerState& mixer) {
+  return mixer.controls.at({MixerComponent::WaveOut, MixerControlType::Mute}).value != 0;
+}
+
+// The output appears at 100 % unmuted and the server restores the user's
+// evening, 20 % muted, in one step or two, a moment after the run found it:
+// the song is heard at the floor, and what is given back is what the output
+// settled into, never a mix of the restore and the run's own change.
+TEST_F(MorningOutput, TheStateTheServerSettlesIntoIsHeardAndGivenBack) {
+  struct Case {
+    const char* what;
+    std::vector<std::uint32_t> appears;  // the levels the output appears with, unmuted
+    std::vector<RestoreStep> restore;
+    std::vector<std::uint32_t> heard;    // the levels while the song plays, unmuted
+    std::vector<std::uint32_t> evening;  // the levels given back, muted
+  };
+  const std::vector<std::uint32_t> full{Level(100)};
+  const std::vector<std::uint32_t> twenty{Level(20)};
+  const std::vector<std::uint32_t> both_full{Level(100), Level(100)};
+  const std::vector<std::uint32_t> balance{Level(20), Level(30)};
+  const std::vector<std::uint32_t> balance_heard{17476, Level(40)};
+  const Case cases[] = {
+      {"mute and level in one step, at once", full, {{0, true, twenty}}, {Level(40)}, twenty},
+      {"the mute, then the level 50 ms later",
+       full,
+       {{0, true, {}}, {50, {}, twenty}},
+       {Level(40)},
+       twenty},
+      {"the level, then the mute 150 ms later",
+       full,
+       {{0, {}, twenty}, {150, true, {}}},
+       {Level(40)},
+       twenty},
+      {"both 400 ms later", full, {{400, true, twenty}}, {Level(40)}, twenty},
+      {"a balance of 20/30: the levels, then the mute",
+       both_full,
+       {{50, {}, balance}, {150, true, {}}},
+       balance_heard,
+       balance},
+      {"a balance of 20/30: the mute, then the levels",
+       both_full,
+       {{0, true, {}}, {400, {}, balance}},
+       balance_heard,
+       balance},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Fresh();
+    SetOutput(*mixer_, {false, c.appears.front()});
+    if (c.appears.size() > 1)
+      mixer_->controls.at({MixerComponent::WaveOut, MixerControlType::Volume}).channels = c.appears;
+    program_->AddMedia("default.mp3", 30000);
+    program_->start_dir = std::string("/");
+    program_->Start();
+    std::size_t applied = 0;
+    for (std::int64_t passed = 0; passed < 2 * kSettleBoundMs; passed += kSettleLookMs) {
+      while (applied < c.restore.size() && c.restore[applied].at_ms <= passed)
+        Apply(*mixer_, c.restore[applied++]);
+      Follow(kSettleLookMs);
+    }
+    EXPECT_FALSE(program_->Form().Timer3->Enabled()) << "settled, and no longer followed";
+    EXPECT_FALSE(Muted(*mixer_)) << "the song is heard";
+    EXPECT_EQ(Levels(*mixer_), c.heard);
+    EXPECT_TRUE(RecordKept());
+    End();
+    EXPECT_TRUE(Muted(*mixer_)) << "given back muted";
+    EXPECT_EQ(Levels(*mixer_), c.evening);
+    EXPECT_FALSE(RecordKept());
+  }
+}
+
+// Once the output has settled, a change is the user's; a restore that never
+// ends is followed only up to the bound; an output remade under the run is
+// followed to what it comes back with.
+TEST_F(MorningOutput, AfterTheSettlingAChangeIsTheUsers) {
+  struct Case {
+    const char* what;
+    Output found;
+    std::function<void()> during;
+    Output after;
+  };
+  const Case cases[] = {
+      {"the user mutes 2 s into the song",
+       {true, Level(20)},
+       [this] {
+         Follow(2000);
+         SetOutput(*mixer_, {true, Level(40)});
+         Follow(1000);
+       },
+       {true, Level(40)}},
+      {"a restore that never ends: followed up to the bound, heard",
+       {false, Level(100)},
+       [this] {
+         for (std::int64_t passed = 0; passed < 2 * kSettleBoundMs; passed += 100) {
+           Apply(*mixer_, {0, std::nullopt, {Level(passed % 200 == 0 ? 20 : 25)}});
+           if (passed < kSettleBoundMs - 100) {
+             Follow(100);
+             EXPECT_EQ(OutputOf(*mixer_), (Output{false, Level(40)}));
+           } else {
+             Follow(100);
+           }
+         }
+         EXPECT_FALSE(program_->Form().Timer3->Enabled()) << "followed no longer than the bound";
+         EXPECT_FALSE(OutputOf(*mixer_).muted);
+       },
+       {false, Level(25)}},
+      {"the output is remade meanwhile and comes back muted at 20 %",
+       {false, Level(100)},
+       [this] {
+         Follow(100);
+         mixer_->read_fails = true;
+         Follow(300);
+         mixer_->read_fails = false;
+         SetOutput(*mixer_, {true, Level(20)});
+         Follow(3 * kSettleQuietMs);
+         EXPECT_EQ(OutputOf(*mixer_), (Output{false, Level(40)}));
+       },
+       {true, Level(20)}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Fresh();
+    Start(c.found);
+    c.during();
+    End();
+    EXPECT_EQ(OutputOf(*mixer_), c.after);
+  }
+}
+
+// A record whose runs are all gone is never relied on, and a record is kept
+// for its own output: the output the song plays into now is made heard and
+// given back as usual, and the record of an output that is not there (a
+// headset unplugged) stays for that output, untouched.
+TEST_F(MorningOutput, ARecordOfAnotherOutputOrOfRunsThatAreGoneHoldsUpNothing) {
+  struct Case {
+    const char* what;
+    std::string owner;
+    std::string output;
+  };
+  const Case cases[] = {
+      {"a headset unplugged, its run gone", "another-boot:1:1", "unplugged-headset"},
+      {"a live run's change on another output", AnotherLiveProcess(), "the-other-output"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Fresh();
+    const std::string record =
+        RecordBytes(c.owner, {true, Level(20)}, {false, Level(40)}, c.output);
+    const std::string path = "output-record-" + c.output + ".txt";
+    program_->WriteFile(path, record);
+    SetOutput(*mixer_, {true, Level(20)});
+    program_->AddMedia("default.mp3", 30000);
+    program_->start_dir = std::string("/");
+    program_->Start();
+    EXPECT_EQ(OutputOf(*mixer_), (Output{false, Level(40)})) << "the speakers heard";
+    EXPECT_EQ(*platform::ReadWholeFile(folder_ + path), record) << "nobody relies on it";
+    End();
+    EXPECT_EQ(OutputOf(*mixer_), (Output{true, Level(20)})) << "the speakers given back";
+    EXPECT_EQ(*platform::ReadWholeFile(folder_ + path), record) << "it waits for its output";
+  }
+}
+
+// This run made the change; another live run joined it later; this run ends
+// first: the output stays as set, and the record keeps only the other run.
+TEST_F(MorningOutput, ARunThatJoinedAfterTheChangeKeepsItWhenTheFirstEnds) {
+  Start({true, Level(20)});
+  ASSERT_EQ(OutputOf(*mixer_), (Output{false, Level(40)}));
+  const std::string other = AnotherLiveProcess();
+  auto record = ParseOutputRecord(*platform::ReadWholeFile(RecordPathOf("scripted-output")));
+  ASSERT_TRUE(record);
+  record->owners.push_back(other);
+  program_->WriteFile("output-record-scripted-output.txt", FormatOutputRecord(*record));
+  End();
+  EXPECT_EQ(OutputOf(*mixer_), (Output{false, Level(40)})) << "the other song still plays";
+  record = ParseOutputRecord(*platform::ReadWholeFile(RecordPathOf("scripted-output")));
+  ASSERT_TRUE(record);
+  EXPECT_EQ(record->owners, std::vector<std::string>{other});
 }
 
 TEST_F(MorningOutput, ADamagedSettingsFileMeansTheDefaultsWithOneWarning) {

@@ -132,40 +132,69 @@ TEST_F(VolumeStrip, TheBarFallsShortWhereTheScaleTruncates) {
   EXPECT_EQ(Bar(), 96);
 }
 
-TEST_F(VolumeStrip, StepsStartFromTheRememberedPercentNotTheMixer) {
-  StartAt(65535);
-  ASSERT_EQ(VolumePercent, 100);
-  SetWaveOutLevelElsewhere(Mixer(), 1000);
-  Up();  // at the top a step up brings the full level back
-  EXPECT_EQ(Mixer().writes, std::vector<std::uint32_t>{65535});
-  EXPECT_EQ(VolumePercent, 100);
-  EXPECT_EQ(Bar(), 100);
-
-  for (int i = 0; i < 5; ++i) Down();
-  ASSERT_EQ(VolumePercent, 50);
-  SetWaveOutLevelElsewhere(Mixer(), 13107);  // 20 percent, set by another program
-  EXPECT_EQ(Bar(), 49);                      // the bar knows nothing of it
-  Up();
-  EXPECT_EQ(Mixer().writes.back(), 39321u);  // 60 percent
-  EXPECT_EQ(Bar(), 60);
-
-  for (int i = 0; i < 6; ++i) Down();
+// After a late sound server the start read no level: the first step goes on
+// from what the output shows when it is pressed, and so does every later one.
+TEST_F(VolumeStrip, StepsStartFromTheLevelTheOutputShowsNow) {
+  GiveWaveOutLine(Mixer(), 45874);  // 70 %
+  Mixer().open_fails = true;        // no server yet at the start
+  program_.Start();
   ASSERT_EQ(VolumePercent, 0);
-  SetWaveOutLevelElsewhere(Mixer(), 5000);
+  Mixer().open_fails = false;
+  Up();
+  EXPECT_EQ(WaveOutLevel(Mixer()), 52428u) << "80 %";
+  EXPECT_EQ(Bar(), 80);
   Down();
-  EXPECT_EQ(Mixer().writes.back(), 0u);
-  EXPECT_EQ(Bar(), 0);
+  Down();
+  EXPECT_EQ(WaveOutLevel(Mixer()), 39321u) << "60 %";
+
+  SetWaveOutLevelElsewhere(Mixer(), 13107);  // 20 percent, set by the desktop
+  Up();
+  EXPECT_EQ(WaveOutLevel(Mixer()), 19660u) << "30 %, not 70";
+  SetWaveOutLevelElsewhere(Mixer(), 65535);
+  Up();  // at the top a step up writes the full level again
+  EXPECT_EQ(Mixer().writes.back(), 65535u);
+  EXPECT_EQ(VolumePercent, 100);
 }
 
-TEST_F(VolumeStrip, EveryStepOpensTheMixerTwiceAndEveryMutePressOnce) {
+// A step, the keys and the desktop's volume scale every channel together:
+// left 20 % and right 30 % keep their ratio.
+TEST_F(VolumeStrip, EveryWayOfSettingTheVolumeKeepsTheBalance) {
+  struct Way {
+    const char* what;
+    std::function<void(ProgramHarness&)> set;
+    std::uint32_t right;  // the louder channel afterwards
+  };
+  const Way ways[] = {
+      {"Volume up", [](ProgramHarness& p) { p.Click(p.Form().SpeedButton13); }, 26214},
+      {"Volume down", [](ProgramHarness& p) { p.Click(p.Form().SpeedButton12); }, 13107},
+      {"the desktop's Volume at 60 %", [](ProgramHarness& p) { p.remote->SetVolumePercent(60); },
+       39321},
+  };
+  for (const Way& way : ways) {
+    SCOPED_TRACE(way.what);
+    ProgramHarness program;
+    GiveWaveOutLine(*program.mixer, 19660);
+    auto& volume = program.mixer->controls.at({MixerComponent::WaveOut, MixerControlType::Volume});
+    volume.channels = {13107, 19660};
+    program.Start();
+    way.set(program);
+    ASSERT_EQ(volume.channels.size(), 2u);
+    EXPECT_EQ(volume.channels[1], way.right);
+    EXPECT_NEAR(static_cast<double>(volume.channels[0]) / volume.channels[1], 13107.0 / 19660.0,
+                0.0002);
+  }
+}
+
+// A step reads the level, writes the next one and reads it back for the bar.
+TEST_F(VolumeStrip, EveryStepOpensTheMixerThriceAndEveryMutePressOnce) {
   StartAt(32767);
   const int opened = Mixer().open_count;
   Up();
-  EXPECT_EQ(Mixer().open_count, opened + 2);
+  EXPECT_EQ(Mixer().open_count, opened + 3);
   Down();
-  EXPECT_EQ(Mixer().open_count, opened + 4);
+  EXPECT_EQ(Mixer().open_count, opened + 6);
   Mute();
-  EXPECT_EQ(Mixer().open_count, opened + 5);
+  EXPECT_EQ(Mixer().open_count, opened + 7);
   EXPECT_EQ(Mixer().open_count, Mixer().close_count);
   EXPECT_EQ(Mixer().last_device, 0);
 }
@@ -186,8 +215,8 @@ TEST_F(VolumeStrip, MuteTogglesStartingWithMutedAndLeavesLevelAndBarAlone) {
   EXPECT_FALSE(program_.Form().SpeedButton14->Down());
 
   // A step while muted changes the level and leaves the switch muted.
-  Up();  // 49 -> 59 percent
-  EXPECT_EQ(WaveOutLevel(Mixer()), 38665u);
+  Up();  // 32767 reads as 50 percent, rounded: 60 percent
+  EXPECT_EQ(WaveOutLevel(Mixer()), 39321u);
   EXPECT_EQ(Mixer().controls.at({MixerComponent::WaveOut, MixerControlType::Mute}).value, 1u);
   EXPECT_TRUE(program_.boxes.empty());
 }

@@ -103,9 +103,9 @@ TEST_F(LanguageTest, UnderAGermanLocaleTheWindowItsNamesAndQtsDialogAreGerman) {
   // reader reads as their names), the player's buttons and the controls' names.
   std::string dump = AwaitTreeWith("push button", "Stopp");
   const std::vector<std::pair<std::string, std::string>> german = {
-      {"label", "Status"},          {"push button", "Menü"},       {"push button", "Musikliste"},
-      {"push button", "Abspielen"}, {"push button", "Stopp"},      {"push button", "Beenden"},
-      {"list", "Wiedergabeliste"},  {"progress bar", "Lautstärke"}};
+      {"label", "Status"},           {"push button", "Menü"},       {"push button", "Musikliste"},
+      {"push button", "Wiedergabe"}, {"push button", "Stopp"},      {"push button", "Beenden"},
+      {"list", "Wiedergabeliste"},   {"progress bar", "Lautstärke"}};
   for (const auto& [role, name] : german)
     EXPECT_TRUE(Holds(dump, role, name)) << role << " \"" << name << "\"\n" << dump;
   // The notebook's pages by their German captions.

@@ -10,6 +10,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -50,6 +51,13 @@ std::vector<long> ChannelLevels(const std::string& pactl_text) {
        it != std::sregex_iterator(); ++it)
     levels.push_back(std::stol((*it)[2]));
   return levels;
+}
+
+// Whether a record of what to give back is kept beside list.txt, for any output.
+bool RecordKept(const ProgramFolder& folder) {
+  for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
+    if (entry.path().filename().string().rfind("output-record", 0) == 0) return true;
+  return false;
 }
 
 class MorningVolume : public ::testing::TestWithParam<SoundServerKind> {
@@ -131,17 +139,55 @@ TEST_P(MorningVolume, AMutedLowOutputIsHeardDuringTheSongAndGivenBackAfter) {
   EXPECT_EQ(Read(), (Sink{true, 20})) << "after the run";
   const SoundSpan sound = MeasureSound(recording.Stop());
   EXPECT_GE(sound.sounding_ms, kSongMs - 300) << "the song was not heard";
-  EXPECT_FALSE(std::filesystem::exists(folder.Path() / "output-record.txt"));
+  EXPECT_FALSE(RecordKept(folder));
 }
 
+// Two seconds into the song the output has settled: what the user does to it
+// then is theirs, and stays after the run.
 TEST_P(MorningVolume, TheUsersOwnChangeDuringTheSongStays) {
+  constexpr int kSongMs = 5000;
+  for (const Sink change : {Sink{false, 55}, Sink{true, 40}}) {
+    SCOPED_TRACE(::testing::Message() << "the user's change: " << change);
+    ProgramFolder folder(AUBADE_BINARY, "aubade-volume", kSongMs);
+    QProcess program;
+    ASSERT_TRUE(MorningRunHeard(program, folder));
+    std::this_thread::sleep_for(std::chrono::milliseconds(2000));
+    Set(change);  // the desktop's volume keys, or its mute
+    ASSERT_TRUE(program.waitForFinished(kSongMs + kStepTimeoutMs)) << "the run did not close";
+    EXPECT_EQ(Read(), change);
+    EXPECT_FALSE(RecordKept(folder));
+  }
+}
+
+// A record left for an output that is not there now (a headset unplugged),
+// by a run that is gone: the song's own output is made heard and given back
+// all the same, and the record waits for its output, answered once it is back.
+TEST_P(MorningVolume, ARecordOfAnUnpluggedOutputWaitsForItAndHoldsUpNothing) {
   constexpr int kSongMs = 3000;
   ProgramFolder folder(AUBADE_BINARY, "aubade-volume", kSongMs);
-  QProcess program;
-  ASSERT_TRUE(MorningRunHeard(program, folder));
-  Set({false, 55});  // the desktop's volume keys
-  ASSERT_TRUE(program.waitForFinished(kSongMs + kStepTimeoutMs)) << "the run did not close";
-  EXPECT_EQ(Read(), (Sink{false, 55}));
+  std::ofstream(folder.Path() / "output-record-aubade_headset.txt")
+      << "owner=another-boot:1:1\noutput=aubade_headset\nmaximum=65536\n"
+         "found-muted=1\nfound-level=13107 13107\nset-muted=0\nset-level=26214 26214\n";
+  QProcess morning;
+  ASSERT_TRUE(MorningRunHeard(morning, folder)) << "the speakers heard";
+  ASSERT_TRUE(morning.waitForFinished(kSongMs + kStepTimeoutMs)) << "the run did not close";
+  EXPECT_EQ(Read(), (Sink{true, 20})) << "the speakers given back";
+  ASSERT_TRUE(std::filesystem::exists(folder.Path() / "output-record-aubade_headset.txt"));
+
+  // The headset is back, as the run left it.
+  server_->Pactl({"load-module", "module-null-sink", "sink_name=aubade_headset"});
+  server_->Pactl({"set-sink-volume", "aubade_headset", "40%"});
+  server_->Pactl({"set-sink-mute", "aubade_headset", "0"});
+  QProcess by_hand;
+  Launch(by_hand, folder, folder.Path().string());
+  EXPECT_TRUE(testmedia::RunEventsUntil(
+      [&] { return !std::filesystem::exists(folder.Path() / "output-record-aubade_headset.txt"); },
+      kStepTimeoutMs))
+      << "the headset's record was not answered";
+  EXPECT_NE(server_->Pactl({"get-sink-mute", "aubade_headset"}).find("yes"), std::string::npos)
+      << "the headset given back muted";
+  by_hand.kill();
+  by_hand.waitForFinished(kStepTimeoutMs);
 }
 
 TEST_P(MorningVolume, AtLogOutTheOutputIsGivenBack) {
@@ -163,14 +209,12 @@ TEST_P(MorningVolume, ARunKilledMidSongIsAnsweredByTheNextStart) {
   morning.kill();
   morning.waitForFinished(kStepTimeoutMs);
   EXPECT_EQ(Read(), (Sink{false, 40})) << "nothing could give it back yet";
-  ASSERT_TRUE(std::filesystem::exists(folder.Path() / "output-record.txt"));
+  ASSERT_TRUE(RecordKept(folder));
 
   QProcess by_hand;
   Launch(by_hand, folder, folder.Path().string());
   EXPECT_TRUE(WaitFor({true, 20})) << "the start by hand did not give it back: " << Read();
-  EXPECT_TRUE(testmedia::RunEventsUntil(
-      [&] { return !std::filesystem::exists(folder.Path() / "output-record.txt"); },
-      kStepTimeoutMs));
+  EXPECT_TRUE(testmedia::RunEventsUntil([&] { return !RecordKept(folder); }, kStepTimeoutMs));
   by_hand.kill();
   by_hand.waitForFinished(kStepTimeoutMs);
 }
@@ -254,7 +298,7 @@ TEST_P(MorningVolume, TwoMorningRunsSideBySideShareTheChangeAndTheLastGivesItBac
   EXPECT_EQ(Read(), (Sink{false, 40})) << "the second song still plays";
   ASSERT_TRUE(second.waitForFinished(kSongMs + kStepTimeoutMs)) << "the second run did not close";
   EXPECT_EQ(Read(), (Sink{true, 20})) << "given back after the last";
-  EXPECT_FALSE(std::filesystem::exists(folder.Path() / "output-record.txt"));
+  EXPECT_FALSE(RecordKept(folder));
 }
 
 // At a real log-on the sound server, or its output, comes after the program:
@@ -283,7 +327,7 @@ TEST_P(LogOnVolume, TheServerStartedAfterTheProgram) {
     server_ = std::make_unique<SoundServer>(GetParam(), runtime_.Path().string());
     ASSERT_TRUE(server_->Start(SinkAtStart::Made, 20)) << Name(GetParam()) << " did not start";
     ExpectHeardThenGivenBack(program, kSongMs);
-    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "output-record.txt"));
+    EXPECT_FALSE(RecordKept(folder));
     server_.reset();
   }
 }
@@ -297,7 +341,81 @@ TEST_P(LogOnVolume, TheOutputMadeTheDefaultAfterTheServerAnswered) {
   std::this_thread::sleep_for(std::chrono::milliseconds(1000));
   ASSERT_TRUE(server_->MakeSink());
   ExpectHeardThenGivenBack(program, kSongMs);
-  EXPECT_FALSE(std::filesystem::exists(folder.Path() / "output-record.txt"));
+  EXPECT_FALSE(RecordKept(folder));
+}
+
+// The session manager restores the output's saved state a moment after the
+// output appears and is made the default, in two steps as WirePlumber does:
+// the song is heard all the same, and the restored state is what comes back.
+TEST_P(LogOnVolume, TheServerRestoresTheOutputAMomentAfterItAppears) {
+  constexpr int kSongMs = 4000;
+  struct Case {
+    int delay_ms;
+    QStringList evening;  // the levels restored, one for all channels or one each
+  };
+  const Case cases[] = {
+      {0, {"20%"}}, {50, {"20%"}}, {150, {"20%"}}, {400, {"20%"}}, {150, {"20%", "30%"}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "restored " << c.delay_ms << " ms after it appeared, at "
+                                      << c.evening.join(" / ").toStdString());
+    ProgramFolder folder(AUBADE_BINARY, "aubade-logon-volume", kSongMs);
+    server_ = std::make_unique<SoundServer>(GetParam(), runtime_.Path().string());
+    ASSERT_TRUE(server_->Start(SinkAtStart::Later)) << Name(GetParam()) << " did not start";
+    QProcess program;
+    Launch(program, folder, "/");
+    std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+    ASSERT_TRUE(server_->MakeSink());
+    std::this_thread::sleep_for(std::chrono::milliseconds(c.delay_ms));
+    server_->Pactl(QStringList{"set-sink-volume", "aubade_null"} + c.evening);
+    server_->Pactl({"set-sink-mute", "aubade_null", "1"});
+    ASSERT_TRUE(StreamPlays()) << program.readAll().toStdString();
+    EXPECT_TRUE(testmedia::RunEventsUntil(
+        [&] {
+          const std::vector<long> levels = Channels();
+          return !Read().muted && !levels.empty() &&
+                 *std::max_element(levels.begin(), levels.end()) >= 26214;
+        },
+        kStepTimeoutMs))
+        << "the song was not heard: " << Read();
+    ASSERT_TRUE(program.state() == QProcess::NotRunning ||
+                program.waitForFinished(kSongMs + kStepTimeoutMs))
+        << "the run did not close: " << program.readAll().toStdString();
+    EXPECT_TRUE(Read().muted) << "after the run";
+    const std::vector<long> after = Channels();
+    ASSERT_EQ(after.size(), 2u);
+    for (std::size_t i = 0; i < after.size(); ++i) {
+      const int percent = c.evening[std::min<int>(i, c.evening.size() - 1)].chopped(1).toInt();
+      EXPECT_NEAR(after[i], (percent * 65536 + 50) / 100, 2) << "channel " << i << " given back";
+    }
+    EXPECT_FALSE(RecordKept(folder));
+    server_.reset();
+  }
+}
+
+// A restore that never ends (the level changed every 100 ms): the run
+// follows it no longer than its bound, the song is heard, the run closes.
+TEST_P(LogOnVolume, ARestoreThatNeverEndsStillLetsTheSongBeHeardAndTheRunClose) {
+  constexpr int kSongMs = 8000;
+  ProgramFolder folder(AUBADE_BINARY, "aubade-logon-volume", kSongMs);
+  ASSERT_TRUE(server_->Start(SinkAtStart::Made, 20)) << Name(GetParam()) << " did not start";
+  QProcess program;
+  Launch(program, folder, "/");
+  ASSERT_TRUE(StreamPlays()) << program.readAll().toStdString();
+  std::atomic<bool> restoring{true};
+  std::thread restore([&] {
+    for (int step = 0; restoring; ++step) {
+      server_->Pactl({"set-sink-volume", "aubade_null", step % 2 ? "20%" : "25%"});
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+  });
+  std::this_thread::sleep_for(std::chrono::milliseconds(6000));
+  const Sink heard = Read();
+  const bool closed =
+      program.waitForFinished(kSongMs + kStepTimeoutMs) || program.state() == QProcess::NotRunning;
+  restoring = false;
+  restore.join();
+  EXPECT_FALSE(heard.muted) << "the song was not heard";
+  EXPECT_TRUE(closed) << "the run did not close: " << program.readAll().toStdString();
 }
 
 // A session that logs out (SIGTERM) while the morning run waits for its sound

@@ -306,6 +306,19 @@ bool IsFolder(const std::string& path) {
 
 }  // namespace
 
+std::vector<std::string> FileNamesIn(const std::string& folder, const std::string& prefix) {
+  std::vector<std::string> names;
+  DIR* const raw = ::opendir(folder.c_str());
+  if (!raw) return names;
+  const std::unique_ptr<DIR, int (*)(DIR*)> listing(raw, ::closedir);
+  while (const dirent* entry = ::readdir(listing.get())) {
+    const std::string name = entry->d_name;
+    const std::string path = folder + (folder.empty() || folder.back() == '/' ? "" : "/") + name;
+    if (name.rfind(prefix, 0) == 0 && FileExists(path)) names.push_back(name);
+  }
+  return names;
+}
+
 bool MakeFolders(const std::string& path) {
   if (path.empty()) {
     errno = ENOENT;

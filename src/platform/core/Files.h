@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -19,6 +20,10 @@ bool FileExists(const std::string& path);
 // folder's real path and the name; where the folder is not there either, the
 // path as it is. A ".." step is never taken away as text.
 std::string ResolvedPath(const std::string& path);
+
+// The names of the regular files in the folder that begin with `prefix`
+// (links followed), in no set order; none when it cannot be read.
+std::vector<std::string> FileNamesIn(const std::string& folder, const std::string& prefix);
 
 // Makes the folder and those of its parents that are missing, each new one
 // for its owner alone (mode 0700, less the umask), as the XDG base directory

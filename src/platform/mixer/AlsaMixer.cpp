@@ -105,9 +105,41 @@ std::vector<snd_mixer_selem_channel_id_t> PlaybackChannels(snd_mixer_elem_t* ele
   return channels;
 }
 
+struct CtlCloser {
+  void operator()(snd_ctl_t* ctl) const { snd_ctl_close(ctl); }
+};
+struct CardInfoFreer {
+  void operator()(snd_ctl_card_info_t* info) const { snd_ctl_card_info_free(info); }
+};
+
+// The output's name for the ALSA device: "alsa:" and the card's id where the
+// device is a card ("alsa:PCH"), which finds that card again whatever its
+// number and whatever the default is then; "alsa:" and the device name where
+// it is not a card.
+std::string OutputNameOf(const std::string& device_name) {
+  snd_ctl_t* raw = nullptr;
+  if (snd_ctl_open(&raw, device_name.c_str(), 0) < 0) return "alsa:" + device_name;
+  const std::unique_ptr<snd_ctl_t, CtlCloser> ctl(raw);
+  // A plugin's control (the sound server's, say) is no card to find again.
+  if (snd_ctl_type(ctl.get()) != SND_CTL_TYPE_HW) return "alsa:" + device_name;
+  snd_ctl_card_info_t* raw_info = nullptr;
+  if (snd_ctl_card_info_malloc(&raw_info) < 0) return "alsa:" + device_name;
+  const std::unique_ptr<snd_ctl_card_info_t, CardInfoFreer> info(raw_info);
+  if (snd_ctl_card_info(ctl.get(), info.get()) < 0) return "alsa:" + device_name;
+  const char* id = snd_ctl_card_info_get_id(info.get());
+  return id && *id ? std::string("alsa:") + id : "alsa:" + device_name;
+}
+
+// The ALSA device an output name made by OutputNameOf finds again.
+std::string DeviceOfOutput(const std::string& output) {
+  const std::string name = output.substr(5);
+  return name == "default" ? name : "hw:" + name;
+}
+
 class AlsaMixer : public Mixer {
  public:
-  explicit AlsaMixer(MixerHandle handle) : handle_(std::move(handle)) {}
+  AlsaMixer(MixerHandle handle, std::string output)
+      : handle_(std::move(handle)), output_(std::move(output)) {}
 
   std::optional<MixerControl> FindControl(MixerComponent component,
                                           MixerControlType type) override {
@@ -146,7 +178,7 @@ class AlsaMixer : public Mixer {
     return true;
   }
 
-  std::string OutputName() const override { return "alsa:default"; }
+  std::string OutputName() const override { return output_; }
 
   bool Write(const MixerControl& control, std::uint32_t value) override {
     snd_mixer_elem_t* element = Refresh() ? ElementOf(control) : nullptr;
@@ -250,6 +282,7 @@ class AlsaMixer : public Mixer {
   }
 
   MixerHandle handle_;
+  std::string output_;
   // Names of the elements handed out as controls. Names, not element pointers:
   // ALSA frees an element when its device goes away while the mixer stays open.
   std::vector<std::string> names_;
@@ -261,7 +294,19 @@ std::unique_ptr<Mixer> OpenAlsaMixer(int device) {
   if (device != 0) return nullptr;  // only the `default` device is offered
   MixerHandle handle = OpenHandle("default");
   if (!handle) return nullptr;
-  return std::make_unique<AlsaMixer>(std::move(handle));
+  return std::make_unique<AlsaMixer>(std::move(handle), OutputNameOf("default"));
+}
+
+bool IsCardOutput(const std::string& output) {
+  return output.rfind("alsa:", 0) == 0 && output.size() > 5;
+}
+
+std::unique_ptr<Mixer> OpenAlsaMixerOf(const std::string& output) {
+  if (!IsCardOutput(output)) return nullptr;
+  const std::string device = DeviceOfOutput(output);
+  MixerHandle handle = OpenHandle(device.c_str());
+  if (!handle) return nullptr;
+  return std::make_unique<AlsaMixer>(std::move(handle), output);
 }
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 // One open mixer device, as the volume routines use it: find a line by its
 // component type, find a control on it, read or write one value for all
-// channels, or each channel's own level; and which output it reaches.
+// channels, or each channel's own level; which output it reaches; and
+// whether that output may have changed since the last look.
 #pragma once
 
 #include <algorithm>
@@ -54,6 +55,15 @@ class Mixer {
   // Turns to the output of that name; false, staying where it was, when
   // there is none by that name now.
   virtual bool UseOutput(const std::string& name) { return name == OutputName(); }
+
+  // A count of the changes of outputs the mixer has heard of so far (its own
+  // writes among them), taken in without waiting: while it stands still the
+  // output shows what it showed at the last look. A mixer that hears no news
+  // counts every look, so that its caller reads the output each time.
+  virtual std::uint64_t ChangesHeard() { return ++looks_; }
+
+ private:
+  std::uint64_t looks_ = 0;
 };
 
 }  // namespace platform

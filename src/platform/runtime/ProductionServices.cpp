@@ -31,7 +31,7 @@
 #include "platform/media/MediaDevice.h"
 #include "platform/media/PlaybinDevice.h"
 #include "platform/mixer/Mixer.h"
-#include "platform/mixer/PulseMixer.h"
+#include "platform/mixer/SystemMixer.h"
 
 namespace platform {
 

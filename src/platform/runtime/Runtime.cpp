@@ -15,7 +15,7 @@
 #include "platform/core/Display.h"
 #include "platform/language/Language.h"
 #include "platform/media/GstInit.h"
-#include "platform/mixer/PulseMixer.h"
+#include "platform/mixer/SystemMixer.h"
 #include "platform/runtime/EndOnSignal.h"
 #include "platform/runtime/ProductionServices.h"
 

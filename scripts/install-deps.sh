@@ -14,7 +14,7 @@ packages=(
   libasound2-dev libasound2-plugins libpulse-dev
   fonts-liberation fonts-wqy-microhei libfontconfig-dev
   googletest libgtest-dev
-  xvfb xauth x11-utils xdotool pulseaudio pulseaudio-utils
+  xvfb xauth x11-utils x11-xkb-utils xdotool pulseaudio pulseaudio-utils
   weston xwayland sway grim wtype wayland-protocols libwayland-dev libwayland-bin
   pipewire pipewire-pulse wireplumber dbus systemd playerctl
   at-spi2-core python3-pyatspi

@@ -20,6 +20,16 @@ bool IsDay(const std::string& text) {
   return true;
 }
 
+// The local time of `when` in the zone in force now: the C library reads the
+// zone once unless asked again, and a laptop carried to another zone (or a
+// zone the user changed) must judge night and date in the new one.
+std::tm LocalTime(std::time_t when) {
+  tzset();
+  std::tm local{};
+  localtime_r(&when, &local);
+  return local;
+}
+
 }  // namespace
 
 std::string DayText(int year, int month, int day) {
@@ -29,14 +39,12 @@ std::string DayText(int year, int month, int day) {
 }
 
 std::string DateOf(std::time_t when) {
-  std::tm local{};
-  localtime_r(&when, &local);
+  const std::tm local = LocalTime(when);
   return DayText(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
 }
 
 bool InTheNight(std::time_t when) {
-  std::tm local{};
-  localtime_r(&when, &local);
+  const std::tm local = LocalTime(when);
   return local.tm_hour < kMorningBeginsAtHour;
 }
 
@@ -75,7 +83,10 @@ ReturnVerdict ReturnGreeting::Judge() {
   const std::time_t now = clock_();
   if (InTheNight(now)) return ReturnVerdict::Night;
   const std::string today = DateOf(now);
-  if (today <= ReadGreetingNote(note_path_) || today <= greeted_by_watcher_)
+  // Only today itself counts: a date after today was noted under a clock
+  // that ran ahead (a wrong hardware clock, another system's), and would keep
+  // every date up to it from being greeted.
+  if (today == ReadGreetingNote(note_path_) || today == greeted_by_watcher_)
     return ReturnVerdict::GreetedAlready;
   greeted_by_watcher_ = today;
   NoteGreeted(today);
@@ -83,5 +94,5 @@ ReturnVerdict ReturnGreeting::Judge() {
 }
 
 void ReturnGreeting::NoteGreeted(const std::string& today) {
-  if (ReadGreetingNote(note_path_) < today) WriteGreetingNote(note_path_, today);
+  if (ReadGreetingNote(note_path_) != today) WriteGreetingNote(note_path_, today);
 }

@@ -3,7 +3,9 @@
 // played it: a morning run notes the calendar date whose song it played, the
 // date its weekday came from. The watcher greets no date whose song has
 // played, and no return between midnight and 04:00, which is late at night
-// rather than a morning.
+// rather than a morning. Local time is read in the zone in force at each
+// reading, and a note dated after today (a clock that ran ahead) is not
+// believed.
 #pragma once
 
 #include <ctime>
@@ -55,7 +57,8 @@ class ReturnGreeting {
   std::string Today() const { return DateOf(clock_()); }
 
  private:
-  // Notes today as greeted, unless the note names today or later already.
+  // Notes today as greeted, unless the note names today already; a note of a
+  // later date is not believed and gives way.
   void NoteGreeted(const std::string& today);
 
   std::string note_path_;

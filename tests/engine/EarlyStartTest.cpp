@@ -2,10 +2,10 @@
 // asks for: the mixer reads the levels of the moment, and files open as
 // before, into the sink the look for the output left.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
-#include <chrono>
 #include <cstring>
-#include <thread>
+#include <string>
 
 #include "platform/media/GstInit.h"
 #include "platform/media/GstSinks.h"
@@ -24,8 +24,19 @@ using platform::MixerControlType;
 // when it was opened.
 TEST(EarlyStart, EarlyMixerReadsTheLevelsOfTheMoment) {
   if (!Pactl({"info"})) GTEST_SKIP() << "no sound server (the test command starts one)";
+  const auto own_connections = [] {
+    const std::string pid = "application.process.id = \"" + std::to_string(::getpid()) + "\"";
+    const std::string clients = Pactl({"list", "clients"}).value_or(std::string());
+    int count = 0;
+    for (auto at = clients.find(pid); at != std::string::npos; at = clients.find(pid, at + 1))
+      ++count;
+    return count;
+  };
+  const int before = own_connections();
   platform::OpenSystemMixerEarly();
-  std::this_thread::sleep_for(std::chrono::milliseconds(200));  // opened by now
+  // Opened once the server lists its connection; the level changes after.
+  ASSERT_TRUE(testmedia::RunEventsUntil([&] { return own_connections() > before; }, 10000))
+      << "the early mixer never connected";
   Pactl({"set-sink-volume", "@DEFAULT_SINK@", "16384"});
   auto early = platform::OpenSystemMixer(0);  // takes the one opened ahead
   ASSERT_TRUE(early);

@@ -1,10 +1,17 @@
 // The sound server's mixer against the test command's server: it reaches the
 // output this process's own stream plays into, whichever output is the
 // default, and reads and writes each channel of it.
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <QStandardPaths>
 #include <QString>
 #include <QStringList>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
 #include <regex>
 #include <string>
 #include <vector>
@@ -12,9 +19,10 @@
 #include "platform/media/GstInit.h"
 #include "platform/media/PlaybinDevice.h"
 #include "platform/mixer/PulseMixer.h"
-#include "support/EnvOverride.h"
+#include "support/FileBytes.h"
 #include "support/ProgramHarness.h"
 #include "support/SoundServer.h"
+#include "support/TestFolder.h"
 #include "support/TestMedia.h"
 
 namespace {
@@ -105,9 +113,51 @@ TEST_F(PulseMixerTest, TurnsToAnOutputByNameAndRefusesOneThatIsNotThere) {
   EXPECT_NE(PactlText({"get-sink-mute", "aubade_other"}).find("yes"), std::string::npos);
 }
 
+// libpulse starts a server of its own for a client that finds none
+// (autospawn) unless the client says not to, and never for root. So the look
+// is made in a child process of an ordinary user (nobody, where the test runs
+// as root) with a home and a runtime folder of its own, no server named, none
+// published on the display, and a client configuration that allows autospawn.
 TEST(PulseMixerWithoutServer, NoServerGivesNoMixerAndStartsNone) {
-  const EnvOverride nowhere("PULSE_SERVER", "unix:/nonexistent/aubade-no-server");
-  EXPECT_EQ(platform::OpenPulseMixer(), nullptr);
+  namespace fs = std::filesystem;
+  if (QStandardPaths::findExecutable("pulseaudio").isEmpty())
+    GTEST_SKIP() << "pulseaudio is not installed: there is nothing to start";
+  TestFolder home("aubade-no-server");
+  const fs::path runtime = home.Path() / "runtime";
+  const fs::path config = home.Path() / "client.conf";
+  fs::create_directories(runtime);
+  std::ofstream(config) << "autospawn = yes\nauto-connect-display = no\n";
+  constexpr uid_t kNobody = 65534;
+  const bool root = ::getuid() == 0;
+  if (root) {
+    ASSERT_EQ(::chown(home.Path().c_str(), kNobody, kNobody), 0);
+    for (const auto& entry : fs::recursive_directory_iterator(home.Path()))
+      ASSERT_EQ(::chown(entry.path().c_str(), kNobody, kNobody), 0) << entry.path();
+  }
+  fs::permissions(runtime, fs::perms::owner_all, fs::perm_options::replace);
+
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    if (root && (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0))
+      ::_exit(3);
+    ::setenv("HOME", home.Path().c_str(), 1);
+    ::setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+    ::setenv("XDG_CONFIG_HOME", (home.Path() / "config").c_str(), 1);
+    ::setenv("PULSE_CLIENTCONFIG", config.c_str(), 1);
+    for (const char* name : {"PULSE_SERVER", "PULSE_RUNTIME_PATH", "PULSE_COOKIE", "DISPLAY"})
+      ::unsetenv(name);
+    ::_exit(platform::OpenPulseMixer() ? 1 : 0);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  const fs::path pid_file = runtime / "pulse/pid";
+  const bool started = fs::exists(pid_file);
+  if (started) ::kill(std::stoi(FileBytes(pid_file.string())), SIGTERM);  // not left running
+  ASSERT_TRUE(WIFEXITED(status)) << status;
+  ASSERT_NE(WEXITSTATUS(status), 3) << "could not become nobody";
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "a mixer was found with no server";
+  EXPECT_FALSE(started) << "a sound server was started";
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 
 #include "app/Mainform.h"
 #include "platform/core/FileUri.h"
+#include "schedule/ListFile.h"
 #include "support/LogCapture.h"
 #include "support/ProgramHarness.h"
 #include "support/TestFolder.h"
@@ -198,6 +199,32 @@ TEST_F(GivenFilesTest, APathThroughALinkIsTheFileTheSystemOpens) {
     EXPECT_EQ(program.media->Current()->Path(), named);
     EXPECT_EQ(program.media->log, (std::vector<std::string>{"open " + named, "play"}));
   }
+}
+
+// A song given as a link is that link: the list shows it, it is opened by
+// its name, and assigned to a weekday it is saved as the link, so that
+// pointing the link at another file changes the day's song.
+TEST_F(GivenFilesTest, ALinkGivenAtStartShowsAndIsSavedAsTheLink) {
+  const std::string here = std::filesystem::canonical(folder_.Path()).string() + "/";
+  std::filesystem::create_directories(here + "songs");
+  program_.AddMedia(here + "songs/real.wav", 3000);
+  std::filesystem::create_symlink("songs/real.wav", here + "monday.wav");
+  const std::string link = program_.AddMedia(here + "monday.wav", 3000);
+  program_.start_dir = here;
+  program_.arguments = {"monday.wav"};
+  program_.Start();
+  TForm1& form = program_.Form();
+  ASSERT_EQ(form.ListBox1->Count(), 1);
+  EXPECT_EQ(form.ListBox1->Item(0), link);
+  ASSERT_NE(program_.media->Current(), nullptr);
+  EXPECT_EQ(program_.media->Current()->Path(), link);
+
+  form.Edit4->SetText("1");  // Monday chosen in the weekday box
+  form.ListBox1->SetItemIndex(0);
+  form.ListBox1DblClick(form.ListBox1);
+  const std::vector<std::string> lines = listfile::Read(program_.ListPath());
+  ASSERT_EQ(lines.size(), 7u);
+  EXPECT_EQ(lines[1], link);
 }
 
 // The session's player answers a later start: its files are loaded as

@@ -302,6 +302,10 @@ TEST_F(KeyboardTest, TheFocusedControlsOwnKeysComeFirst) {
   Press(Qt::Key_Return);
   EXPECT_EQ(Looping, looping);
   EXPECT_EQ(Mode(), DeviceMode::Playing) << "Space pressed the button, not Pause";
+  for (const Qt::KeyboardModifiers held : {Qt::ControlModifier, Qt::AltModifier}) {
+    Press(Qt::Key_Return, held);
+    EXPECT_EQ(Looping, looping) << "Enter with " << held << " pressed the button";
+  }
   Press(Qt::Key_Up);
   EXPECT_EQ(VolumePercent, volume + 10) << "a button leaves the arrows to the form";
   Press(Qt::Key_Down);
@@ -328,6 +332,44 @@ TEST_F(KeyboardTest, TheFocusedControlsOwnKeysComeFirst) {
   Press(Qt::Key_Up);
   EXPECT_EQ(Form().SpinEdit1->Value(), floor + 5);
   EXPECT_EQ(VolumePercent, volume);
+}
+
+// Under a layout of another script (Russian) the letter keys type Cyrillic;
+// they answer as the Latin letters they carry beside it, found by the key's
+// place (its scan code: the kernel's key code plus 8), while a text field
+// keeps what the key types.
+TEST_F(KeyboardTest, UnderARussianLayoutTheLetterKeysAnswerAsTheirLatinLetters) {
+  Load();
+  // The key's Qt code (the capital letter), what it types, and its XKB keycode.
+  const auto press_russian = [&](char16_t capital, char16_t typed, quint32 keycode) {
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    const QString text(QChar{typed});
+    QKeyEvent press(QEvent::KeyPress, capital, Qt::NoModifier, keycode, typed, 0, text);
+    QKeyEvent release(QEvent::KeyRelease, capital, Qt::NoModifier, keycode, typed, 0, text);
+    QApplication::sendEvent(focus, &press);
+    QApplication::sendEvent(focus, &release);
+    program_.Settle();
+  };
+  const auto muted = [&] {
+    return program_.mixer->controls.at({MixerComponent::WaveOut, MixerControlType::Mute}).value;
+  };
+  press_russian(u'\u042C', u'\u044C', 58);  // the M key types "ь"
+  EXPECT_EQ(muted(), 1u);
+  const bool looping = Looping;
+  press_russian(u'\u0414', u'\u0434', 46);  // L: "д"
+  EXPECT_NE(Looping, looping);
+  program_.picks.push_back({files_[1]});
+  press_russian(u'\u0429', u'\u0449', 32);  // O: "щ"
+  EXPECT_TRUE(program_.picks.empty()) << "O did not load";
+  press_russian(u'\u042B', u'\u044B', 39);  // S: "ы"
+  EXPECT_EQ(Mode(), DeviceMode::Stopped);
+
+  Form().Edit5->setFocus();
+  Form().Edit5->SetText("");
+  press_russian(u'\u042C', u'\u044C', 58);
+  EXPECT_EQ(Form().Edit5->Text(), "\xD1\x8C") << "the title field keeps what it types";
+  EXPECT_EQ(muted(), 1u);
 }
 
 }  // namespace

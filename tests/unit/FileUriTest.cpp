@@ -183,7 +183,8 @@ TEST(FileUri, ReadsWhatClientsSendAndRefusesWhatIsNoLocalFile) {
 
 // A start's file is the one the system opens for its name: with "l" a link
 // to "a/b", "l/../x.wav" is a/x.wav, though ./x.wav is there too; paths and
-// file: URIs alike, links followed, and a ".." never taken away as text.
+// file: URIs alike, the folders' links followed, and a ".." never taken away
+// as text; a file that is a link keeps its name.
 TEST(StartFiles, AnArgumentIsTheFileTheSystemOpensForIt) {
   TestFolder folder("aubade-start");
   const std::string here = fs::canonical(folder.Path()).string() + "/";
@@ -191,6 +192,7 @@ TEST(StartFiles, AnArgumentIsTheFileTheSystemOpensForIt) {
   fs::create_directory_symlink("a/b", here + "l");
   for (const char* file : {"a/x.wav", "x.wav"}) std::ofstream(here + file) << file;
   fs::create_symlink("a/x.wav", here + "song-link.wav");
+  fs::create_symlink("x.wav", here + "a/song-link.wav");
   struct Case {
     std::string argument;
     std::string path;  // empty: refused
@@ -201,7 +203,8 @@ TEST(StartFiles, AnArgumentIsTheFileTheSystemOpensForIt) {
       {"l/../../x.wav", here + "x.wav"},
       {here + "l/../x.wav", here + "a/x.wav"},
       {FileUriOf(here + "l/../x.wav"), here + "a/x.wav"},
-      {"song-link.wav", here + "a/x.wav"},
+      {"song-link.wav", here + "song-link.wav"},  // a link keeps its own name
+      {"l/../song-link.wav", here + "a/song-link.wav"},
       {"l/../gone.wav", here + "a/gone.wav"},         // not there: its folder resolved
       {"l/../gone/x.wav", here + "l/../gone/x.wav"},  // nor its folder: as given
       {"https://example.com/a.mp3", ""},

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <string>
 
+#include "support/EnvOverride.h"
 #include "support/FileBytes.h"
 #include "support/LogCapture.h"
 #include "support/TestFolder.h"
@@ -131,12 +132,48 @@ TEST_F(ReturnGreetingRule, TheStartingDateIsNeverGreetedOnReturn) {
   BeginAt(At(2026, 12, 18, 1));
   EXPECT_EQ(ReadGreetingNote(note_), "2026-12-17");
   EXPECT_EQ(ReturnAt(At(2026, 12, 18, 7)), kMorning);
+}
 
-  // A note of a date that has not come yet (the clock was set back) is left.
-  ASSERT_TRUE(WriteGreetingNote(note_, "2026-12-20"));
-  BeginAt(At(2026, 12, 18, 9));
+// A note dated after today was written under a clock that ran ahead (a log-on
+// with a wrong hardware clock): it is not believed, so the dates up to it are
+// still greeted, and the next note takes its place.
+TEST_F(ReturnGreetingRule, ANoteDatedAfterTodayIsNotBelieved) {
+  BeginAt(At(2026, 12, 17, 21));
+  ASSERT_TRUE(WriteGreetingNote(note_, "2026-12-19"));  // a morning run a day ahead
+  EXPECT_EQ(ReturnAt(At(2026, 12, 18, 8)), kMorning);
+  EXPECT_EQ(ReadGreetingNote(note_), "2026-12-18");
+  EXPECT_EQ(ReturnAt(At(2026, 12, 18, 9)), kGreeted);
+  EXPECT_EQ(ReturnAt(At(2026, 12, 19, 8)), kMorning);
+
+  // A watcher's own start gives it way too.
+  ASSERT_TRUE(WriteGreetingNote(note_, "2026-12-25"));
+  BeginAt(At(2026, 12, 20, 9));
   EXPECT_EQ(ReadGreetingNote(note_), "2026-12-20");
-  EXPECT_EQ(ReturnAt(At(2026, 12, 19, 9)), kGreeted);
+  EXPECT_EQ(ReturnAt(At(2026, 12, 21, 9)), kMorning);
+}
+
+// A watcher carried to another time zone while it waits (a laptop flown
+// east, a zone the user changed) judges the night and the date in the new
+// zone at its next return.
+TEST_F(ReturnGreetingRule, AWatcherWhoseZoneChangesJudgesInTheNewZone) {
+  std::tm utc{};
+  utc.tm_year = 2026 - 1900;
+  utc.tm_mon = 11;
+  utc.tm_mday = 18;
+  utc.tm_hour = 2;
+  const std::time_t moment = timegm(&utc);  // 02:00 in London, 11:00 in Tokyo
+  {
+    EnvOverride zone("TZ", "UTC0");
+    tzset();  // the zone the process began with, read
+    BeginAt(moment - 12 * 3600);
+    EXPECT_EQ(ReturnAt(moment), kNight);
+    EXPECT_EQ(DateOf(moment - 3 * 3600), "2026-12-17");
+    ::setenv("TZ", "JST-9", 1);
+    EXPECT_EQ(DateOf(moment - 3 * 3600), "2026-12-18");
+    EXPECT_EQ(ReturnAt(moment), kMorning);
+    EXPECT_EQ(ReadGreetingNote(note_), "2026-12-18");
+  }
+  tzset();
 }
 
 // Where the note cannot be written, the watcher still greets a date once,

@@ -45,8 +45,12 @@ TEST(SettingsFile, AWriteStartsFromTheDefaultsAndLeavesWhatItCannotReplace) {
   const auto kept = settingsfile::WriteSetting(path, SettingKey::VolumeFloor, settings);
   ASSERT_TRUE(kept);
   EXPECT_EQ(kept->volume_floor_percent, 65);
-  EXPECT_EQ(FileBytes(path), settingsfile::WithSetting(settingsfile::Format(UserSettings()),
-                                                       SettingKey::VolumeFloor, settings));
+  EXPECT_EQ(FileBytes(path),
+            "# Aubade's settings: what a morning run does, and when one comes.\n"
+            "heard-when-muted=on\n"
+            "volume-floor=65\n"
+            "fade-in=off\n"
+            "greet-on-return=off\n");
 
   std::filesystem::remove(path);
   std::filesystem::create_directory(path);

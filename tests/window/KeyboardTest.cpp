@@ -197,6 +197,8 @@ TEST_F(KeyboardWindow, AMorningRunPausesResumesAndStillClosesAfterItsSong) {
   SetSink({true, 20});
   ProgramFolder folder(AUBADE_BINARY, "aubade-keys", kSongMs);
   Start(folder, "/");
+  // The run must change the output for "given back" below to mean anything.
+  ASSERT_TRUE(AwaitSink({false, 40})) << "the morning song is not heard";
   Key("space");
   ASSERT_TRUE(AwaitStatus("Paused")) << Status();
   EXPECT_TRUE(AwaitCorked(true)) << AubadeStream();
@@ -218,6 +220,56 @@ TEST_F(KeyboardWindow, CtrlQEndsAMorningRunAndGivesTheOutputBack) {
   ASSERT_TRUE(program_.waitForFinished(kStepTimeoutMs)) << "Ctrl+Q did not end the run";
   EXPECT_EQ(program_.exitCode(), 0);
   EXPECT_TRUE(AwaitSink({true, 20})) << "the output is given back";
+}
+
+// The display's keyboard layouts for a test, set back to those it had
+// afterwards (the display is shared by the tests that follow).
+class KeyboardLayouts {
+ public:
+  explicit KeyboardLayouts(const std::string& layouts)
+      : old_(ShellOutput("setxkbmap -query | sed -n 's/^layout: *//p'")) {
+    if (old_.empty() || old_.back() != '\n') old_ = "us";
+    ShellOutput("setxkbmap -layout " + layouts);
+  }
+  ~KeyboardLayouts() { ShellOutput("setxkbmap -layout " + old_); }
+  KeyboardLayouts(const KeyboardLayouts&) = delete;
+  KeyboardLayouts& operator=(const KeyboardLayouts&) = delete;
+
+ private:
+  std::string old_;
+};
+
+// With the Russian layout active (Latin beside it, as Russian desktops have
+// it) the M, L and S keys type Cyrillic, and still mute, loop and stop, as
+// in a desktop player; typed into the title field the letter stays there.
+TEST_F(KeyboardWindow, UnderARussianLayoutTheLetterKeysStillAnswer) {
+  if (QStandardPaths::findExecutable("setxkbmap").isEmpty()) GTEST_SKIP() << "setxkbmap is missing";
+  SetSink({false, 50});
+  ProgramFolder folder(AUBADE_BINARY, "aubade-keys", 60000);
+  const KeyboardLayouts russian("ru,us");
+  Start(folder, folder.Path().string());
+  ASSERT_TRUE(AwaitFocus("list", "Play list")) << Walker("focused");
+
+  // The keysyms the Russian group gives the M, L and S keys.
+  Key("Cyrillic_softsign");
+  EXPECT_TRUE(AwaitSink({true, 50})) << "M did not mute";
+  Key("Cyrillic_softsign");
+  EXPECT_TRUE(AwaitSink({false, 50})) << "M did not unmute";
+  const std::string first = Text("Motto");
+  Key("Cyrillic_de");
+  EXPECT_TRUE(testmedia::RunEventsUntil([&] { return Text("Motto") != first; }, 5000))
+      << "L did not turn the loop: " << first;
+
+  Key("shift+Tab");
+  ASSERT_TRUE(AwaitFocus("text", "Title")) << Walker("focused");
+  Key("End Cyrillic_softsign");
+  EXPECT_TRUE(testmedia::RunEventsUntil(
+      [&] { return Text("Title").find("\xD1\x8C\n") != std::string::npos; }, 5000))
+      << Text("Title");
+  EXPECT_EQ(ReadSink(), (Sink{false, 50})) << "typing into the title field muted";
+
+  Key("Tab Cyrillic_yeru");
+  EXPECT_TRUE(AwaitStatus("Stopped")) << "S did not stop: " << Status();
 }
 
 }  // namespace

@@ -422,6 +422,56 @@ TEST_P(LogOnVolume, ARestoreThatNeverEndsStillLetsTheSongBeHeardAndTheRunClose) 
   EXPECT_TRUE(closed) << "the run did not close: " << program.readAll().toStdString();
 }
 
+// A session that logs out (SIGTERM) while the morning run waits for its sound
+// server ends the run at once: nothing is noted as greeted, and the output,
+// whether the server comes later or at the same moment, is left as it was.
+TEST_P(LogOnVolume, ASignalDuringTheWaitForTheServerEndsTheRunAtOnce) {
+  constexpr int kSongMs = 3000;
+  for (const bool server_at_the_signal : {false, true}) {
+    SCOPED_TRACE(server_at_the_signal ? "the server comes at the signal" : "no server yet");
+    ProgramFolder folder(AUBADE_BINARY, "aubade-logon-signal", kSongMs);
+    const std::filesystem::path note = folder.Path() / "data/aubade/last-greeting.txt";
+    QProcess program;
+    environment_.insert("XDG_DATA_HOME", QString::fromStdString((folder.Path() / "data").string()));
+    environment_.insert("AUBADE_SOUND_SERVER_WAIT_MS", "20000");
+    environment_.insert("QT_LOGGING_RULES", "aubade.media.debug=true");
+    Launch(program, folder, "/");
+    std::string said;
+    ASSERT_TRUE(testmedia::RunEventsUntil(
+        [&] {
+          program.waitForReadyRead(50);
+          said += program.readAll().toStdString();
+          return said.find("waiting up to 20000 ms for the sound server") != std::string::npos;
+        },
+        kStepTimeoutMs))
+        << "the run did not wait: " << said;
+    QElapsedTimer since_signal;
+    since_signal.start();
+    program.terminate();
+    server_ = std::make_unique<SoundServer>(GetParam(), runtime_.Path().string());
+    if (server_at_the_signal) {
+      ASSERT_TRUE(server_->Start(SinkAtStart::Made, 20)) << Name(GetParam()) << " did not start";
+    }
+    // Far sooner than the wait's bound of 20 s, which the run used to sit out;
+    // the server's start may have seen the end already.
+    ASSERT_TRUE(program.state() == QProcess::NotRunning || program.waitForFinished(kStepTimeoutMs))
+        << "the run outlived the signal: " << said << program.readAll().toStdString();
+    const qint64 ended_ms = since_signal.elapsed();
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 0);
+    if (!server_at_the_signal) {
+      std::cout << "[ measured ] " << Name(GetParam()) << ": ended " << ended_ms
+                << " ms after the signal\n";
+      EXPECT_LT(ended_ms, 1000) << "the end waited for the wait";
+      ASSERT_TRUE(server_->Start(SinkAtStart::Made, 20)) << Name(GetParam()) << " did not start";
+    }
+    EXPECT_FALSE(std::filesystem::exists(note)) << "the date was noted as greeted";
+    EXPECT_EQ(Read(), (Sink{true, 20})) << "the output was touched";
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "output-record.txt"));
+    server_.reset();
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Servers, LogOnVolume,
                          ::testing::Values(SoundServerKind::PulseAudio, SoundServerKind::PipeWire),
                          [](const ::testing::TestParamInfo<SoundServerKind>& info) {

@@ -98,6 +98,8 @@ void TApplication::Minimize() {
 }
 
 void TApplication::ShowException(const std::exception& error) const {
+  // Given up on purpose: the program is ending, and says nothing.
+  if (dynamic_cast<const EAbort*>(&error)) return;
   ShowException(error.what());
 }
 

@@ -46,7 +46,8 @@ class TApplication {
   // Minimises the program: its window leaves the screen for the taskbar.
   void Minimize();
 
-  // The standard error box for an error that reached the application.
+  // The standard error box for an error that reached the application; none
+  // for EAbort, a silent give-up.
   void ShowException(const std::exception& error) const;
   void ShowException(const std::string& message) const;
 

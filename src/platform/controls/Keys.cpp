@@ -3,6 +3,7 @@
 
 #include <QAbstractButton>
 #include <QKeyEvent>
+#include <cstring>
 
 namespace platform {
 
@@ -32,11 +33,42 @@ std::uint16_t SignOf(int key, bool keypad) {
   return keypad ? VK_SUBTRACT : VK_OEM_MINUS;
 }
 
+// The Latin letters of the letter keys, by the kernel's key code (the
+// keyboard's rows as the common Latin layout labels them).
+constexpr struct {
+  int first_code;
+  const char* letters;
+} kLetterRows[] = {{16, "QWERTYUIOP"}, {30, "ASDFGHJKL"}, {44, "ZXCVBNM"}};
+// X11 and Wayland name a key by its XKB keycode: the kernel's key code plus 8.
+constexpr quint32 kXkbKeycodeOffset = 8;
+
+// Whether the key typed a letter of a script other than Latin (Cyrillic,
+// Greek, Arabic, ...): a layout whose letter keys carry no Latin letter.
+bool TypedAnotherScript(const QKeyEvent& event) {
+  const QString text = event.text();
+  return text.size() == 1 && text[0].isLetter() && text[0].script() != QChar::Script_Latin;
+}
+
+// The Latin letter of a letter key under a layout of another script, as
+// desktop players match their letter keys: the letter the key carries on
+// the Latin layout beside it (the key's place, from its scan code). 0 where
+// the key is no letter key or its place is not known.
+int LatinLetterOf(const QKeyEvent& event) {
+  if (!TypedAnotherScript(event) || event.nativeScanCode() < kXkbKeycodeOffset) return 0;
+  const auto code = static_cast<int>(event.nativeScanCode() - kXkbKeycodeOffset);
+  for (const auto& row : kLetterRows) {
+    const int at = code - row.first_code;
+    if (at >= 0 && at < static_cast<int>(std::strlen(row.letters))) return row.letters[at];
+  }
+  return 0;
+}
+
 }  // namespace
 
 std::uint16_t VirtualKeyOf(const QKeyEvent& event) {
   const int key = event.key();
   if (key >= Qt::Key_A && key <= Qt::Key_Z) return static_cast<std::uint16_t>(key);
+  if (const int latin = LatinLetterOf(event)) return static_cast<std::uint16_t>(latin);
   if (IsArrow(key)) return ArrowOf(key);
   switch (key) {
     case Qt::Key_Space:

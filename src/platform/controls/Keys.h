@@ -34,7 +34,8 @@ struct TShiftState {
 };
 
 // The virtual key of a Qt key event; VK_NONE for a key the program has no
-// code for.
+// code for. A letter key under a layout of another script (Russian, Greek)
+// is the Latin letter the key carries on the Latin layout.
 std::uint16_t VirtualKeyOf(const QKeyEvent& event);
 TShiftState ShiftStateOf(const QKeyEvent& event);
 

@@ -37,6 +37,13 @@ class ERegistryException : public Exception {
   using Exception::Exception;
 };
 
+// A handler given up without a word: the session asked the program to end
+// while it waited. Never shown in the error box.
+class EAbort : public Exception {
+ public:
+  using Exception::Exception;
+};
+
 // The text of an error that came with none of its own.
 inline constexpr char kUnknownErrorText[] = "Unknown error code";
 

@@ -2,7 +2,8 @@
 // the file: URIs a later start hands over are read byte for byte
 // (FileUri.h), then resolved as every other program that opens them resolves
 // them (a link followed before the ".." step after it), so that the file
-// played is the one the user named.
+// played is the one the user named; a file that is itself a link keeps its
+// own name.
 #pragma once
 
 #include <string>

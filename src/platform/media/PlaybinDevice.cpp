@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/EndRequest.h"
 #include "platform/core/Exception.h"
 #include "platform/core/Logging.h"
 #include "platform/media/GraphDump.h"
@@ -36,6 +37,8 @@ namespace {
 
 // How long an open or a seek may take before the device gives up on it.
 constexpr gint64 kSettleTimeoutUs = gint64{10} * G_USEC_PER_SEC;
+// How often a long wait looks whether the end of the program was asked.
+constexpr gint64 kEndLookUs = G_USEC_PER_SEC / 10;
 // A length the pipeline does not know right after the preroll is asked of the
 // parser (an MP3 without a header); failing that, it is waited for this long.
 constexpr int kLengthTries = 20;
@@ -105,13 +108,16 @@ std::int64_t MsSince(gint64 started_us) {
 }
 
 // Waits until the pipeline reports ASYNC_DONE or an ERROR. Returns empty on
-// success, else the engine's text.
+// success, else the engine's text. It waits in slices, so that a request to
+// end the program (an output that stalls the open at log-on, and the session
+// logs out) gives the open up at once: EAbort.
 std::string AwaitAsyncDone(GstBus* bus, gint64 deadline_us) {
-  const gint64 left_us = deadline_us - g_get_monotonic_time();
   GstMessageRef message;
-  if (left_us > 0) {
+  for (gint64 left_us = deadline_us - g_get_monotonic_time(); !message && left_us > 0;
+       left_us = deadline_us - g_get_monotonic_time()) {
+    if (EndAsked()) throw EAbort("the end was asked while the media file opened");
     message.reset(gst_bus_timed_pop_filtered(
-        bus, static_cast<GstClockTime>(left_us) * GST_USECOND,
+        bus, static_cast<GstClockTime>(std::min(left_us, kEndLookUs)) * GST_USECOND,
         static_cast<GstMessageType>(GST_MESSAGE_ASYNC_DONE | GST_MESSAGE_ERROR)));
   }
   if (!message) {

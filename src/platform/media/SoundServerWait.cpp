@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 
+#include "platform/core/EndRequest.h"
+#include "platform/core/Exception.h"
 #include "platform/core/Logging.h"
 
 namespace platform {
@@ -50,17 +52,26 @@ long long SoundServerWait::WaitedMs() const {
 }
 
 void SoundServerWait::Rest() const {
-  g_usleep(gulong{kServerLookIntervalMs} * 1000);
+  if (!RestUnlessEndAsked(kServerLookIntervalMs)) GiveUp();
+}
+
+// A session that logs out during the wait ends the program at once: the
+// song would only start to be cut off, and the output must stay as it is.
+void SoundServerWait::GiveUp() const {
+  qCDebug(MediaLog, "the end was asked after %lld ms of the wait for the sound server", WaitedMs());
+  throw EAbort("the end was asked during the wait for the sound server");
 }
 
 GstElementRef SoundServerWait::Await(const Look& look) {
   if (!expected_) return {};
   GstElementRef found;
-  for (;;) {
+  for (bool told = false;; told = true) {
     bool answered = false;
     found = look(answered);
     answered_ = answered_ || answered;
+    if (EndAsked()) GiveUp();
     if (found || !Lasts()) break;
+    if (!told) qCDebug(MediaLog, "waiting up to %d ms for the sound server", bound_ms_);
     Rest();
   }
   if (!found) {

@@ -28,15 +28,18 @@ class SoundServerWait {
   // answers and has an output to play into; `answered` set when it answers.
   using Look = std::function<GstElementRef(bool& answered)>;
   // Looks until a look finds the sink or the bound has passed; empty then
-  // (with a warning that says what was missing).
+  // (with a warning that says what was missing). Throws EAbort once the end
+  // of the program is asked (EndRequest.h).
   GstElementRef Await(const Look& look);
-  // The pause between two tries.
+  // The pause between two tries; throws EAbort once the end is asked.
   void Rest() const;
 
   long long WaitedMs() const;
   int BoundMs() const { return bound_ms_; }
 
  private:
+  [[noreturn]] void GiveUp() const;
+
   bool expected_;
   int bound_ms_;
   gint64 started_us_;

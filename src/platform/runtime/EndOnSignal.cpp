@@ -1,16 +1,17 @@
-// A signal handler may only do what is safe in one: it writes a byte into a
-// pipe, and the event loop, which watches the pipe, ends itself.
+// A signal handler may only do what is safe in one: it notes the request
+// (EndRequest: a flag and a byte in a pipe), and the event loop, which
+// watches the pipe, ends itself; a wait before the loop runs sees the flag.
 #include "platform/runtime/EndOnSignal.h"
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
 #include <QSocketNotifier>
 #include <QTimer>
 #include <array>
-#include <cerrno>
 #include <csignal>
+
+#include "platform/core/EndRequest.h"
 
 namespace platform {
 
@@ -18,25 +19,18 @@ namespace {
 
 constexpr std::array<int, 3> kEndingSignals{SIGTERM, SIGHUP, SIGINT};
 
-// The pipe's ends; they live as long as the process, since a late signal
-// may still write into it.
-std::array<int, 2> pipe_ends{-1, -1};
-
 void OnEndingSignal(int) {
-  const int saved = errno;
-  const char byte = 1;
-  [[maybe_unused]] const auto written = ::write(pipe_ends[1], &byte, 1);
-  errno = saved;
+  AskEnd();
 }
 
 }  // namespace
 
 EndOnSignal::EndOnSignal() {
-  if (pipe_ends[0] < 0 && ::pipe2(pipe_ends.data(), O_CLOEXEC | O_NONBLOCK) != 0) return;
-  notifier_ = std::make_unique<QSocketNotifier>(pipe_ends[0], QSocketNotifier::Read);
+  if (!PrepareEndRequest()) return;
+  notifier_ = std::make_unique<QSocketNotifier>(EndRequestFd(), QSocketNotifier::Read);
   QObject::connect(notifier_.get(), &QSocketNotifier::activated, [this] {
     char bytes[16];
-    while (::read(pipe_ends[0], bytes, sizeof bytes) > 0) {
+    while (::read(EndRequestFd(), bytes, sizeof bytes) > 0) {
     }
     EndEveryLoop();
   });

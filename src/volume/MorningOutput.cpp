@@ -95,6 +95,17 @@ bool ParseSwitch(const std::string& text, bool& into) {
   return true;
 }
 
+// The user's files folder held for this run's turn with the records, or
+// null when another process kept it past the bound: the care waits no
+// longer, and says so on standard error.
+std::unique_ptr<platform::FolderLock> TakeTurn(const char* for_what) {
+  auto turn = std::make_unique<platform::FolderLock>(UserFilesFolder());
+  if (turn->Held()) return turn;
+  Warn(std::string("could not take a turn with ") + UserFilesFolder() + " within " +
+       std::to_string(platform::FolderLock::kWaitBoundMs) + " ms: " + for_what);
+  return nullptr;
+}
+
 // A record file and what it holds.
 struct KeptRecord {
   std::string path;
@@ -198,19 +209,19 @@ void RelyOn(KeptRecord kept, const std::string& output, const std::string& self)
 // (with the owners another run added meanwhile) and in memory; or, once the
 // output shows just what it settled into, neither.
 void KeepChange(const std::string& output, const LineState& settled, const LineState& shown) {
-  const platform::FolderLock turn(UserFilesFolder());
+  const auto turn = TakeTurn("the record of the output is not rewritten");
   const std::string self = platform::ThisProcessIdentity();
   const std::string path = OutputRecordPath(output);
   if (shown == settled) {
-    if (OutputGiveBack) DropRecordAt(path);
+    if (OutputGiveBack && turn) DropRecordAt(path);
     OutputGiveBack.reset();
     return;
   }
   OutputRecord record{output, settled, shown, {self}};
-  if (const auto kept = ReadRecordAt(path)) record.owners = kept->owners;
+  if (const auto kept = turn ? ReadRecordAt(path) : std::nullopt) record.owners = kept->owners;
   if (std::find(record.owners.begin(), record.owners.end(), self) == record.owners.end())
     record.owners.push_back(self);
-  WriteRecordAt(path, record);
+  if (turn) WriteRecordAt(path, record);
   OutputGiveBack = record;
 }
 
@@ -348,18 +359,20 @@ void OutputSettling::TakeRestore(const LineState& now, std::int64_t now_ms) {
   KeepChange(mixer_->OutputName(), settled_, change ? change->now : now);
 }
 
-void GiveBackLeftOver() {
-  const platform::FolderLock turn(UserFilesFolder());
+bool GiveBackLeftOver() {
+  const auto turn = TakeTurn("what runs that are gone changed is left for a later start");
+  if (!turn) return false;
   for (const KeptRecord& kept : KeptRecords()) {
     if (!StillRunning(kept.record.owners).empty()) continue;  // a morning run plays now
     Note("the morning run that changed the output " + kept.record.output +
          " ended before it gave it back");
     if (Answer(kept.record)) DropRecordAt(kept.path);
   }
+  return true;
 }
 
 std::unique_ptr<OutputSettling> MakeOutputHeard(const UserSettings& settings) {
-  GiveBackLeftOver();
+  if (!GiveBackLeftOver()) return nullptr;  // another process holds the records: said once
   if (!settings.heard_when_muted) {
     Note("heard when muted is off: the output is left as it is");
     return nullptr;
@@ -372,7 +385,8 @@ std::unique_ptr<OutputSettling> MakeOutputHeard(const UserSettings& settings) {
   mixer->ChangesHeard();  // follows the output from before the first reading
   const std::string self = platform::ThisProcessIdentity();
   const std::string output = mixer->OutputName();
-  const platform::FolderLock turn(UserFilesFolder());
+  const auto turn = TakeTurn("the output is left as it is");
+  if (!turn) return nullptr;
   // Left by the answer above only while a run named in it plays: its found
   // state is the user's own, and its change holds for this song too.
   if (const auto kept = RecordOf(output); kept && !StillRunning(kept->record.owners).empty()) {
@@ -425,7 +439,8 @@ void GiveOutputBack() {
   OutputGiveBack.reset();
   const std::string self = platform::ThisProcessIdentity();
   const std::string path = OutputRecordPath(record.output);
-  const platform::FolderLock turn(UserFilesFolder());
+  const auto turn = TakeTurn("the output is left for the next start to give back");
+  if (!turn) return;
   // The file holds who relies on the change now; memory serves where it
   // could not be kept.
   const auto kept = ReadRecordAt(path);

@@ -105,5 +105,6 @@ std::unique_ptr<OutputSettling> MakeOutputHeard(const UserSettings& settings);
 void GiveOutputBack();
 // At any start: gives back what runs that are all gone had changed, on each
 // output that is there. A record one of whose runs still plays is left to
-// it; one whose output is not there now waits for it.
-void GiveBackLeftOver();
+// it; one whose output is not there now waits for it. False when another
+// process held the records past the bound: nothing was looked at.
+bool GiveBackLeftOver();

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <fstream>
 #include <functional>
@@ -518,6 +519,22 @@ TEST_F(MorningOutput, ARunThatJoinedAfterTheChangeKeepsItWhenTheFirstEnds) {
   record = ParseOutputRecord(*platform::ReadWholeFile(RecordPathOf("scripted-output")));
   ASSERT_TRUE(record);
   EXPECT_EQ(record->owners, std::vector<std::string>{other});
+}
+
+// Another process holds the user's files folder (a run stuck in its turn):
+// the start waits a bounded while, says so on standard error, and goes on
+// without the output's care.
+TEST_F(MorningOutput, AFolderHeldByAnotherProcessBoundsTheStart) {
+  const platform::FolderLock held(folder_);
+  ASSERT_TRUE(held.Held());
+  LogCapture log;
+  const auto began = std::chrono::steady_clock::now();
+  Start({true, Level(20)});
+  const auto waited = std::chrono::steady_clock::now() - began;
+  EXPECT_LT(waited, std::chrono::seconds(10)) << "the start waited for ever";
+  EXPECT_EQ(OutputOf(*mixer_), (Output{true, Level(20)})) << "left as it is";
+  EXPECT_FALSE(log.Warnings("aubade.mixer").empty());
+  EXPECT_FALSE(program_->Form().Timer3->Enabled());
 }
 
 TEST_F(MorningOutput, ADamagedSettingsFileMeansTheDefaultsWithOneWarning) {

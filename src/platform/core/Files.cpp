@@ -15,6 +15,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/EndRequest.h"
+
 namespace platform {
 
 namespace {
@@ -411,14 +413,19 @@ bool ReplaceFileAtomically(const std::string& link_or_file, const std::string& b
   return true;
 }
 
-FolderLock::FolderLock(const std::string& folder)
+FolderLock::FolderLock(const std::string& folder, int wait_bound_ms)
     : fd_(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
   if (fd_ < 0) return;
-  int result = 0;
-  do {
-    result = ::flock(fd_, LOCK_EX);
-  } while (result != 0 && errno == EINTR);
-  held_ = result == 0;
+  constexpr int kRetryMs = 10;
+  for (int waited_ms = 0;; waited_ms += kRetryMs) {
+    if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) {
+      held_ = true;
+      return;
+    }
+    if ((errno != EWOULDBLOCK && errno != EINTR) || waited_ms >= wait_bound_ms ||
+        !RestUnlessEndAsked(kRetryMs))
+      return;
+  }
 }
 
 FolderLock::~FolderLock() {

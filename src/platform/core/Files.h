@@ -58,16 +58,19 @@ bool ReplaceFileAtomically(const std::string& path, const std::string& bytes,
                            ReplacedMode mode = ReplacedMode::FromUmask);
 
 // Holds a folder for this process alone while it lives (an exclusive advisory
-// lock on the folder itself, waited for), so that processes sharing a file in
-// it take turns reading and rewriting it. No file is made for it; the
-// system lets go when the process ends, however it ends.
+// lock on the folder itself), so that processes sharing a file in it take
+// turns reading and rewriting it. No file is made for it; the system lets go
+// when the process ends, however it ends. The wait for another holder is
+// bounded, and the session's request to end cuts it short: a turn not had
+// in time is not held, and the caller goes on without the shared file.
 class FolderLock {
  public:
-  explicit FolderLock(const std::string& folder);
+  static constexpr int kWaitBoundMs = 1000;
+  explicit FolderLock(const std::string& folder, int wait_bound_ms = kWaitBoundMs);
   ~FolderLock();
   FolderLock(const FolderLock&) = delete;
   FolderLock& operator=(const FolderLock&) = delete;
-  // False when the folder could not be opened or locked: the turn is not held.
+  // False when the folder could not be opened or locked in time: the turn is not held.
   bool Held() const { return held_; }
 
  private:

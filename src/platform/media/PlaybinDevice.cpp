@@ -1,13 +1,12 @@
 // The production media device: one GStreamer playbin per open file, driven from
 // the GUI thread. The bus's news comes back to that thread through Qt's event
 // loop; streaming threads only set atomic flags, note what the engine lacks,
-// log its warnings and post the message on.
+// log its warnings and post the message on, and hand video pictures over.
 #include "platform/media/PlaybinDevice.h"
 
 #include <gst/base/gstbaseparse.h>
 #include <gst/gst.h>
 #include <gst/pbutils/missing-plugins.h>
-#include <gst/video/videooverlay.h>
 #include <sys/stat.h>
 
 #include <QMetaObject>
@@ -16,6 +15,7 @@
 #include <atomic>
 #include <cstdint>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,6 +29,7 @@
 #include "platform/media/PlaybinPipeline.h"
 #include "platform/media/SoundServerWait.h"
 #include "platform/media/StreamTags.h"
+#include "platform/media/VideoFrames.h"
 
 namespace platform {
 
@@ -206,18 +207,6 @@ gint64 EstimateLengthNs(GstElement* playbin) {
   return ns;
 }
 
-// The overlay of the video sink playbin uses, or empty when it has none.
-GstElementRef VideoOverlayOf(GstElement* playbin) {
-  GstElement* sink = nullptr;
-  g_object_get(playbin, "video-sink", &sink, nullptr);
-  GstElementRef owned(sink);
-  if (owned && GST_IS_VIDEO_OVERLAY(owned.get())) return owned;
-  if (owned && GST_IS_BIN(owned.get())) {
-    return GstElementRef(gst_bin_get_by_interface(GST_BIN(owned.get()), GST_TYPE_VIDEO_OVERLAY));
-  }
-  return {};
-}
-
 }  // namespace
 
 class PlaybinDevice final : public MediaDevice {
@@ -227,7 +216,7 @@ class PlaybinDevice final : public MediaDevice {
   void Open(const std::string& path, const OpenOptions& options) override;
   bool CanPlay() const override { return pipeline_ != nullptr && !failed_; }
   bool HasVideo() const override { return pipeline_ != nullptr && has_video_; }
-  bool SetVideoWindow(std::uintptr_t video_window) override;
+  bool SetVideoArea(const VideoArea& area) override;
 
   std::int64_t LengthMs() override;
   bool LengthKnown() override { return pipeline_ && (AtEnd() || length_.Known()); }
@@ -249,8 +238,9 @@ class PlaybinDevice final : public MediaDevice {
  private:
   // Runs on whichever thread posts a message; OnBusMessage does the rest later.
   static GstBusSyncReply OnSyncMessage(GstBus* bus, GstMessage* message, gpointer data);
-  void AttachOverlay(GstVideoOverlay* overlay) const;
   void PostToGuiThread(GstMessage* message);
+  void PostFrameDelivery();
+  void DeliverFrame();
   void OnBusMessage(GstMessage* message, std::uint64_t epoch);
   void PassOnRequest(GstMessage* message);
   void PickNewClock();
@@ -279,14 +269,16 @@ class PlaybinDevice final : public MediaDevice {
   // Set from streaming threads.
   std::atomic<bool> eos_{false};
   std::atomic<bool> duration_changed_{false};
-  std::atomic<std::uintptr_t> window_{0};
   // Counts opens and seeks: news from an earlier epoch no longer applies.
   std::atomic<std::uint64_t> epoch_{0};
   std::mutex missing_mutex_;
   std::vector<std::string> missing_parts_;  // guarded by missing_mutex_
+  // The pictures drawn for the video area, handed over by the video sink.
+  VideoFrames frames_{[this] { PostFrameDelivery(); }};
 
   // GUI thread only.
   DeviceMode mode_ = DeviceMode::NotReady;
+  VideoArea video_area_;  // empty: the video opens a window of its own
   bool has_video_ = false;
   bool play_active_ = false;  // a play runs (or is paused) and has not ended
   bool at_end_ = false;       // at the end without an EOS (a seek there, or a failure)
@@ -303,12 +295,7 @@ GstBusSyncReply PlaybinDevice::OnSyncMessage(GstBus*, GstMessage* message, gpoin
   auto* self = static_cast<PlaybinDevice*>(data);
   switch (GST_MESSAGE_TYPE(message)) {
     case GST_MESSAGE_ELEMENT:
-      // Must be answered before the sink goes on, so here and not later.
-      if (gst_is_video_overlay_prepare_window_handle_message(message)) {
-        self->AttachOverlay(GST_VIDEO_OVERLAY(GST_MESSAGE_SRC(message)));
-      } else if (gst_is_missing_plugin_message(message)) {
-        self->NoteMissingPart(message);
-      }
+      if (gst_is_missing_plugin_message(message)) self->NoteMissingPart(message);
       break;
     case GST_MESSAGE_REQUEST_STATE:  // the sound server's cork or uncork
     case GST_MESSAGE_CLOCK_LOST:
@@ -338,20 +325,26 @@ GstBusSyncReply PlaybinDevice::OnSyncMessage(GstBus*, GstMessage* message, gpoin
   return GST_BUS_DROP;
 }
 
-void PlaybinDevice::AttachOverlay(GstVideoOverlay* overlay) const {
-  const std::uintptr_t window = window_;
-  if (window == 0) return;  // the sink opens a window of its own
-  // The program's window handles its own input; the sink must not claim it.
-  gst_video_overlay_handle_events(overlay, FALSE);
-  gst_video_overlay_set_window_handle(overlay, window);
-}
-
 void PlaybinDevice::PostToGuiThread(GstMessage* message) {
   // The call holds its own reference; a call dropped with the mailbox gives it back.
   const std::shared_ptr<GstMessage> held(gst_message_ref(message), GstMessageUnref());
   const std::uint64_t epoch = epoch_;
   QMetaObject::invokeMethod(
       &mailbox_, [this, held, epoch] { OnBusMessage(held.get(), epoch); }, Qt::QueuedConnection);
+}
+
+// On a streaming thread, when a picture waits and none waited before.
+void PlaybinDevice::PostFrameDelivery() {
+  QMetaObject::invokeMethod(
+      &mailbox_, [this] { DeliverFrame(); }, Qt::QueuedConnection);
+}
+
+// Frames are never stale: whatever the epoch, the newest is the one to show.
+void PlaybinDevice::DeliverFrame() {
+  std::optional<VideoFrame> frame = frames_.Take();
+  if (!frame || !on_video_frame) return;
+  const auto handler = on_video_frame;  // the handler may destroy this device
+  handler(*frame);
 }
 
 void PlaybinDevice::OnBusMessage(GstMessage* message, std::uint64_t epoch) {
@@ -441,7 +434,7 @@ void PlaybinDevice::Open(const std::string& path, const OpenOptions& options) {
   RequireRegularFileIfPresent(path);
   const std::string uri = FileUri(path);
 
-  window_ = options.video_window;
+  video_area_ = options.video_area;
   const gint64 started_us = g_get_monotonic_time();
   std::unique_ptr<PlaybinPipeline> pipeline;
   try {
@@ -527,7 +520,9 @@ std::unique_ptr<PlaybinPipeline> PlaybinDevice::Prerolled(const std::string& uri
 }
 
 void PlaybinDevice::Configure(GstElement* playbin, const std::string& uri, GstElement* audio) {
-  const GstElementRef video = NewVideoSink();
+  GstElementRef video;
+  if (!video_area_.Empty()) video = frames_.NewSink(video_area_);
+  if (!video) video = NewVideoSink();
   guint flags = 0;
   g_object_get(playbin, "flags", &flags, nullptr);
   g_object_set(playbin, "uri", uri.c_str(), "flags", flags & ~kPlayFlagText, nullptr);
@@ -545,6 +540,7 @@ void PlaybinDevice::Close() {
   eos_ = false;
   duration_changed_ = false;
   length_.Reset();
+  frames_.Take();  // a picture of the file closed
 }
 
 // The pipeline's duration where it knows one, else the parser's estimate from
@@ -590,14 +586,11 @@ std::int64_t PlaybinDevice::EndLengthMs() {
   return length_.EndLength(eos_ && !failed_, [this] { return EnginePositionMs(); });
 }
 
-bool PlaybinDevice::SetVideoWindow(std::uintptr_t video_window) {
-  if (!pipeline_ || !has_video_) return false;
-  const GstElementRef overlay = VideoOverlayOf(pipeline_->Element());
-  if (!overlay) return false;
-  window_ = video_window;
-  gst_video_overlay_set_window_handle(GST_VIDEO_OVERLAY(overlay.get()), video_window);
-  gst_video_overlay_expose(GST_VIDEO_OVERLAY(overlay.get()));
-  return true;
+// A video drawn for an area is painted wherever its frames are shown, at any
+// size; one in a window of its own keeps it (playbin takes its sink only
+// while it stands still), and the next open draws for the area.
+bool PlaybinDevice::SetVideoArea(const VideoArea& area) {
+  return pipeline_ && has_video_ && !area.Empty();
 }
 
 std::int64_t PlaybinDevice::LengthMs() {

@@ -15,7 +15,7 @@ packages=(
   fonts-liberation fonts-wqy-microhei libfontconfig-dev
   googletest libgtest-dev
   xvfb xauth x11-utils xdotool pulseaudio pulseaudio-utils
-  weston xwayland
+  weston xwayland qt6-wayland
   pipewire pipewire-pulse wireplumber dbus systemd playerctl
   at-spi2-core python3-pyatspi
   desktop-file-utils imagemagick appstream libglib2.0-bin librsvg2-bin

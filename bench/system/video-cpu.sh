@@ -6,10 +6,12 @@
 # is given the video as a file to play, then the list entry is clicked (which
 # moves the video into the panel) and Play pressed, as a user does.
 #   video-cpu.sh AUBADE_BINARY...      BENCH_VIDEO_RUNS rounds each (default 3)
+# BENCH_VIDEO_SHOT=FILE keeps a screenshot of the last round's screen (made
+# with ImageMagick's import) halfway through, to see where the picture went.
 set -euo pipefail
 
 runs="${BENCH_VIDEO_RUNS:-3}"
-seconds=30
+seconds="${BENCH_VIDEO_SECONDS:-30}"
 [ $# -gt 0 ] || { echo "usage: video-cpu.sh AUBADE_BINARY..." >&2; exit 1; }
 for tool in Xvfb xdotool gst-launch-1.0; do
   command -v "$tool" >/dev/null || { echo "video-cpu: $tool is missing" >&2; exit 1; }
@@ -44,11 +46,11 @@ measure() {
   rm -rf "$folder" && mkdir -p "$folder"
   cp "$binary" "$folder/aubade"
   cp "$(dirname "$binary")/default.mp3" "$folder/" 2>/dev/null || true
-  (cd "$folder" && env -u DBUS_SESSION_BUS_ADDRESS -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb \
+  (cd "$folder" && exec env -u DBUS_SESSION_BUS_ADDRESS -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb \
     PULSE_SERVER=unix:/nonexistent ./aubade "$video" >/dev/null 2>&1) &
   app_pid=$!
   for _ in $(seq 100); do
-    window=$(xdotool search --onlyvisible --pid "$app_pid" --name '^Form1$' 2>/dev/null | head -1 || true)
+    window=$(xdotool search --all --onlyvisible --pid "$app_pid" --name '^Form1$' 2>/dev/null | head -1 || true)
     [ -n "$window" ] && break
     sleep 0.1
   done
@@ -61,17 +63,23 @@ measure() {
   xdotool mousemove --window "$window" 50 313 click 1
   local start end
   start=$(cpu_ticks "$app_pid")
-  sleep "$seconds"
+  sleep $((seconds / 2))
+  [ -n "${BENCH_VIDEO_SHOT:-}" ] && import -window root "$BENCH_VIDEO_SHOT"
+  sleep $((seconds - seconds / 2))
   end=$(cpu_ticks "$app_pid")
   kill "$app_pid" && wait "$app_pid" 2>/dev/null || true
   app_pid=""
   awk -v t=$((end - start)) -v hz="$(getconf CLK_TCK)" 'BEGIN { printf "%.2f", t / hz }'
 }
 
+# The builds take turns, round by round, so that the machine's other load
+# falls on each alike.
+declare -A values
+for _ in $(seq "$runs"); do
+  for binary in "$@"; do values[$binary]+="$(measure "$binary") "; done
+done
 printf '| build | runs | CPU s per %d s of video (each run) | median |\n|---|---|---|---|\n' "$seconds"
 for binary in "$@"; do
-  values=()
-  for _ in $(seq "$runs"); do values+=("$(measure "$binary")"); done
-  median=$(printf '%s\n' "${values[@]}" | sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }')
-  printf '| %s | %d | %s | %s |\n' "$binary" "$runs" "${values[*]}" "$median"
+  median=$(printf '%s\n' ${values[$binary]} | sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }')
+  printf '| %s | %d | %s| %s |\n' "$binary" "$runs" "${values[$binary]}" "$median"
 done

@@ -36,6 +36,8 @@ void TPanel::ShowFrame(const VideoFrame& frame) {
   picture_ = frame_.pixels ? QImage(frame_.pixels.get(), frame_.width, frame_.height, frame_.stride,
                                     QImage::Format_RGB32)
                            : QImage();
+  // A picture covers the whole panel: what lies beneath need not be painted.
+  setAttribute(Qt::WA_OpaquePaintEvent, !picture_.isNull());
   update();
 }
 

@@ -9,9 +9,11 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QGuiApplication>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
+#include <QWidget>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -380,6 +382,28 @@ TEST_F(PlaybinDeviceTest, VideoWithoutAnAreaDrawsNothingForTheProgram) {
   EXPECT_EQ(frames, 0);
   // The area is taken for the next open.
   EXPECT_TRUE(device_->SetVideoArea({73, 57}));
+}
+
+// On X11 the X video sink draws into the window lent to it, and moves into
+// another.
+TEST_F(PlaybinDeviceTest, VideoForANativeWindowIsDrawnByTheXSink) {
+  if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "needs an X display";
+  const std::string path = Path("clip.avi");
+  if (!testmedia::WriteVideo(path)) GTEST_SKIP() << "gst-launch-1.0 could not make a video";
+  QWidget window;
+  window.resize(160, 120);
+  window.show();
+  int frames = 0;
+  device_->on_video_frame = [&frames](const platform::VideoFrame&) { ++frames; };
+  platform::OpenOptions options;
+  options.video_area = {160, 120, window.winId()};
+  device_->Open(path, options);
+  ASSERT_TRUE(device_->Play());
+  QWidget other;
+  other.show();
+  EXPECT_TRUE(device_->SetVideoArea({73, 57, other.winId()}));
+  EXPECT_EQ(WaitForPlayEnd(), PlayEnd::Reached);
+  EXPECT_EQ(frames, 0);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
-// Video in the panel on a real X display: the list click makes the media
-// device draw for the panel, and the panel shows what it draws until the file
-// is closed.
+// Video in the panel on a real X display: the list click lends the panel's
+// native window to the media device, and the panel paints what a device draws
+// for it until the file is closed.
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
@@ -61,6 +61,8 @@ TEST(VideoPanel, AClickedVideoEntryShowsInThePanel) {
   const qreal scale = form.Panel1->devicePixelRatioF();
   EXPECT_EQ(area.width, qRound(form.Panel1->width() * scale));
   EXPECT_EQ(area.height, qRound(form.Panel1->height() * scale));
+  EXPECT_NE(area.window, 0u);
+  EXPECT_EQ(area.window, static_cast<std::uintptr_t>(form.Panel1->winId()));
 
   // What the device draws fills the panel.
   constexpr QRgb kDrawn = 0xff2080c0;

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <cmath>
 
+#include "platform/core/Display.h"
 #include "platform/core/QtText.h"
 
 namespace platform {
@@ -25,10 +26,17 @@ void TPanel::SetBevel(TBevel bevel) {
   update();
 }
 
-VideoArea TPanel::PictureArea() const {
+VideoArea TPanel::PictureArea() {
   const qreal scale = devicePixelRatioF();
-  return {static_cast<int>(std::lround(width() * scale)),
-          static_cast<int>(std::lround(height() * scale))};
+  VideoArea area{static_cast<int>(std::lround(width() * scale)),
+                 static_cast<int>(std::lround(height() * scale))};
+  // On X11 the engine's own X sink draws into the panel's window: it costs
+  // less there than pictures the program paints.
+  if (CurrentDisplay().window_on_x11) {
+    setAttribute(Qt::WA_NativeWindow);
+    area.window = static_cast<std::uintptr_t>(winId());
+  }
+  return area;
 }
 
 void TPanel::ShowFrame(const VideoFrame& frame) {

@@ -22,9 +22,10 @@ class TPanel : public QFrame, public TObject {
   void SetCaption(const std::string& caption);
   std::string Caption() const;
   void SetBevel(TBevel bevel);
-  // The size a media device draws its pictures at: the panel's, in the
-  // screen's pixels, so that a scaled screen shows them sharp.
-  VideoArea PictureArea() const;
+  // Where a media device shows video: the panel's native window on X11, else
+  // its size in the screen's pixels, so that a scaled screen shows the
+  // pictures drawn for it sharp.
+  VideoArea PictureArea();
   // Shows a picture over the whole panel until the next; a frame without
   // pixels gives the panel its own face back.
   void ShowFrame(const VideoFrame& frame);

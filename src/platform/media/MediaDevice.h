@@ -34,12 +34,17 @@ enum class PlayEnd { Reached, Failed };
 // gives the sound to a call) or to go on (the call is over).
 enum class PlayRequest { Pause, Resume };
 
-// The part of the program's window that a device draws its video for, in the
-// screen's pixels; empty: none, and the video opens a window of its own.
+// The part of the program's window that shows the video. On X11 it lends its
+// own native window, which the engine's X video sink draws into (the cheaper
+// way there); elsewhere the device draws frames at its size, in the screen's
+// pixels, for the program to paint. Empty: none, and the video opens a window
+// of its own.
 struct VideoArea {
   int width = 0;
   int height = 0;
-  bool Empty() const { return width <= 0 || height <= 0; }
+  std::uintptr_t window = 0;  // the native X11 window, or 0
+  bool Drawn() const { return window == 0 && width > 0 && height > 0; }
+  bool Empty() const { return window == 0 && !Drawn(); }
 };
 
 // One picture of the video, drawn by the device at its area's size (the
@@ -55,7 +60,7 @@ struct VideoFrame {
 
 // What an open asks of the device beside its file.
 struct OpenOptions {
-  // Where the program shows the video: the device draws its frames for it.
+  // Where the program shows the video.
   VideoArea video_area;
   // At log-on the sound server often starts alongside the program, and
   // answers a moment before it has its outputs: while one is installed, the
@@ -75,8 +80,9 @@ class MediaDevice {
 
   virtual bool CanPlay() const = 0;
   virtual bool HasVideo() const = 0;
-  // Draws the video for `area` from now on; false when it cannot. A video
-  // that plays in a window of its own keeps that window until the next open.
+  // Shows the video in `area` from now on; false when it cannot. A video
+  // that plays in a window of its own and cannot move keeps it until the next
+  // open.
   virtual bool SetVideoArea(const VideoArea& area) = 0;
 
   // The length as far as it is known; it may grow while playing when the
@@ -114,8 +120,8 @@ class MediaDevice {
   // pause or to go on. The device does neither by itself: its player decides.
   // Not called for a device that has been destroyed.
   std::function<void(PlayRequest)> on_play_request;
-  // Called on the GUI thread, later, with the newest picture drawn for the
-  // video area; pictures that came meanwhile are passed over. Not called for
+  // Called on the GUI thread, later, with the newest picture drawn for a
+  // video area without a window; pictures that came meanwhile are passed over. Not called for
   // a device that has been destroyed.
   std::function<void(const VideoFrame&)> on_video_frame;
 };

@@ -7,6 +7,7 @@
 #include <gst/base/gstbaseparse.h>
 #include <gst/gst.h>
 #include <gst/pbutils/missing-plugins.h>
+#include <gst/video/videooverlay.h>
 #include <sys/stat.h>
 
 #include <QMetaObject>
@@ -207,6 +208,18 @@ gint64 EstimateLengthNs(GstElement* playbin) {
   return ns;
 }
 
+// The overlay of the video sink playbin uses, or empty when it has none.
+GstElementRef VideoOverlayOf(GstElement* playbin) {
+  GstElement* sink = nullptr;
+  g_object_get(playbin, "video-sink", &sink, nullptr);
+  GstElementRef owned(sink);
+  if (owned && GST_IS_VIDEO_OVERLAY(owned.get())) return owned;
+  if (owned && GST_IS_BIN(owned.get())) {
+    return GstElementRef(gst_bin_get_by_interface(GST_BIN(owned.get()), GST_TYPE_VIDEO_OVERLAY));
+  }
+  return {};
+}
+
 }  // namespace
 
 class PlaybinDevice final : public MediaDevice {
@@ -238,6 +251,7 @@ class PlaybinDevice final : public MediaDevice {
  private:
   // Runs on whichever thread posts a message; OnBusMessage does the rest later.
   static GstBusSyncReply OnSyncMessage(GstBus* bus, GstMessage* message, gpointer data);
+  void AttachOverlay(GstVideoOverlay* overlay) const;
   void PostToGuiThread(GstMessage* message);
   void PostFrameDelivery();
   void DeliverFrame();
@@ -269,6 +283,7 @@ class PlaybinDevice final : public MediaDevice {
   // Set from streaming threads.
   std::atomic<bool> eos_{false};
   std::atomic<bool> duration_changed_{false};
+  std::atomic<std::uintptr_t> window_{0};
   // Counts opens and seeks: news from an earlier epoch no longer applies.
   std::atomic<std::uint64_t> epoch_{0};
   std::mutex missing_mutex_;
@@ -278,7 +293,8 @@ class PlaybinDevice final : public MediaDevice {
 
   // GUI thread only.
   DeviceMode mode_ = DeviceMode::NotReady;
-  VideoArea video_area_;  // empty: the video opens a window of its own
+  VideoArea video_area_;         // empty: the video opens a window of its own
+  bool drawing_frames_ = false;  // the pipeline draws frames for the program
   bool has_video_ = false;
   bool play_active_ = false;  // a play runs (or is paused) and has not ended
   bool at_end_ = false;       // at the end without an EOS (a seek there, or a failure)
@@ -295,7 +311,12 @@ GstBusSyncReply PlaybinDevice::OnSyncMessage(GstBus*, GstMessage* message, gpoin
   auto* self = static_cast<PlaybinDevice*>(data);
   switch (GST_MESSAGE_TYPE(message)) {
     case GST_MESSAGE_ELEMENT:
-      if (gst_is_missing_plugin_message(message)) self->NoteMissingPart(message);
+      // Must be answered before the sink goes on, so here and not later.
+      if (gst_is_video_overlay_prepare_window_handle_message(message)) {
+        self->AttachOverlay(GST_VIDEO_OVERLAY(GST_MESSAGE_SRC(message)));
+      } else if (gst_is_missing_plugin_message(message)) {
+        self->NoteMissingPart(message);
+      }
       break;
     case GST_MESSAGE_REQUEST_STATE:  // the sound server's cork or uncork
     case GST_MESSAGE_CLOCK_LOST:
@@ -331,6 +352,14 @@ void PlaybinDevice::PostToGuiThread(GstMessage* message) {
   const std::uint64_t epoch = epoch_;
   QMetaObject::invokeMethod(
       &mailbox_, [this, held, epoch] { OnBusMessage(held.get(), epoch); }, Qt::QueuedConnection);
+}
+
+void PlaybinDevice::AttachOverlay(GstVideoOverlay* overlay) const {
+  const std::uintptr_t window = window_;
+  if (window == 0) return;  // the sink opens a window of its own
+  // The program's window handles its own input; the sink must not claim it.
+  gst_video_overlay_handle_events(overlay, FALSE);
+  gst_video_overlay_set_window_handle(overlay, window);
 }
 
 // On a streaming thread, when a picture waits and none waited before.
@@ -435,6 +464,7 @@ void PlaybinDevice::Open(const std::string& path, const OpenOptions& options) {
   const std::string uri = FileUri(path);
 
   video_area_ = options.video_area;
+  window_ = options.video_area.window;
   const gint64 started_us = g_get_monotonic_time();
   std::unique_ptr<PlaybinPipeline> pipeline;
   try {
@@ -521,7 +551,8 @@ std::unique_ptr<PlaybinPipeline> PlaybinDevice::Prerolled(const std::string& uri
 
 void PlaybinDevice::Configure(GstElement* playbin, const std::string& uri, GstElement* audio) {
   GstElementRef video;
-  if (!video_area_.Empty()) video = frames_.NewSink(video_area_);
+  if (video_area_.Drawn()) video = frames_.NewSink(video_area_);
+  drawing_frames_ = video != nullptr;
   if (!video) video = NewVideoSink();
   guint flags = 0;
   g_object_get(playbin, "flags", &flags, nullptr);
@@ -534,6 +565,7 @@ void PlaybinDevice::Close() {
   pipeline_.reset();
   mode_ = DeviceMode::NotReady;
   has_video_ = false;
+  drawing_frames_ = false;
   play_active_ = false;
   at_end_ = false;
   failed_ = false;
@@ -586,11 +618,19 @@ std::int64_t PlaybinDevice::EndLengthMs() {
   return length_.EndLength(eos_ && !failed_, [this] { return EnginePositionMs(); });
 }
 
-// A video drawn for an area is painted wherever its frames are shown, at any
-// size; one in a window of its own keeps it (playbin takes its sink only
-// while it stands still), and the next open draws for the area.
+// A video drawn as frames is painted wherever they are shown, at any size; an
+// X sink's picture moves into a native window. Where neither can follow (the
+// silent sink without a display: playbin takes another sink only while it
+// stands still), the next open shows the video in the area.
 bool PlaybinDevice::SetVideoArea(const VideoArea& area) {
-  return pipeline_ && has_video_ && !area.Empty();
+  if (!pipeline_ || !has_video_ || area.Empty()) return false;
+  if (drawing_frames_) return true;
+  const GstElementRef overlay = VideoOverlayOf(pipeline_->Element());
+  if (!overlay || area.window == 0) return true;
+  window_ = area.window;
+  gst_video_overlay_set_window_handle(GST_VIDEO_OVERLAY(overlay.get()), area.window);
+  gst_video_overlay_expose(GST_VIDEO_OVERLAY(overlay.get()));
+  return true;
 }
 
 std::int64_t PlaybinDevice::LengthMs() {

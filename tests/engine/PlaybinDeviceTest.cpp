@@ -9,11 +9,13 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QGuiApplication>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
 #include <QWidget>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -107,7 +109,7 @@ TEST_F(PlaybinDeviceTest, OpenedWavStandsStoppedAtItsStartWithItsLength) {
   EXPECT_EQ(device_->Mode(), DeviceMode::Stopped);
   EXPECT_TRUE(device_->CanPlay());
   EXPECT_FALSE(device_->HasVideo());
-  EXPECT_FALSE(device_->SetVideoWindow(0));
+  EXPECT_FALSE(device_->SetVideoArea({73, 57}));
 }
 
 TEST_F(PlaybinDeviceTest, PlayRunsToTheEndWhereThePositionIsTheLength) {
@@ -318,28 +320,90 @@ TEST_F(PlaybinDeviceTest, Mp3WithLengthHeaderHasItsExactLengthOnceOpen) {
   EXPECT_EQ(device_->LengthMs(), length);
 }
 
-TEST_F(PlaybinDeviceTest, VideoOpensAndPlaysInAWindow) {
+// The colour of a drawn picture's pixel, as Qt reads it (0xffRRGGBB).
+QRgb PixelOf(const platform::VideoFrame& frame, int x, int y) {
+  const unsigned char* row = frame.pixels.get() + static_cast<std::ptrdiff_t>(y) * frame.stride;
+  QRgb pixel = 0;
+  std::memcpy(&pixel, row + static_cast<std::ptrdiff_t>(x) * 4, sizeof pixel);
+  return pixel | 0xff000000;
+}
+
+// Near in each channel: the bars' levels differ with the decoder's range.
+bool Near(QRgb a, QRgb b) {
+  return std::abs(qRed(a) - qRed(b)) < 48 && std::abs(qGreen(a) - qGreen(b)) < 48 &&
+         std::abs(qBlue(a) - qBlue(b)) < 48;
+}
+
+TEST_F(PlaybinDeviceTest, VideoForAnAreaIsDrawnAtItsSizeAndHandedToTheGuiThread) {
   const std::string path = Path("clip.avi");
   if (!testmedia::WriteVideo(path)) GTEST_SKIP() << "gst-launch-1.0 could not make a video";
-  // A native window to play in exists only with a display Qt draws on.
-  std::unique_ptr<QWidget> window;
+  std::vector<platform::VideoFrame> frames;
+  bool off_the_gui_thread = false;
+  device_->on_video_frame = [&](const platform::VideoFrame& frame) {
+    off_the_gui_thread |= QThread::currentThread() != qApp->thread();
+    frames.push_back(frame);
+  };
   platform::OpenOptions options;
-  if (QGuiApplication::platformName() == "xcb") {
-    window = std::make_unique<QWidget>();
-    window->resize(160, 120);
-    window->show();
-    options.video_window = window->winId();
-  }
+  options.video_area = {73, 57};
   device_->Open(path, options);
   EXPECT_TRUE(device_->HasVideo());
-  EXPECT_NEAR(device_->LengthMs(), 1000, 40);
+  SpinEventLoop(200);
+  ASSERT_EQ(frames.size(), 1u) << "the picture the open stands on";
+  PlayToTheEnd();
 
+  EXPECT_FALSE(off_the_gui_thread);
+  EXPECT_GT(frames.size(), 5u);  // a slow machine skips pictures, none piles up
+  const platform::VideoFrame& last = frames.back();
+  ASSERT_NE(last.pixels, nullptr);
+  EXPECT_EQ(last.width, 73);
+  EXPECT_EQ(last.height, 57);
+  EXPECT_GE(last.stride, 73 * 4);
+  // The test picture's colour bars, left to right: grey, yellow, cyan, green,
+  // magenta, red, blue, each a seventh of the width. Red and blue tell
+  // whether the bytes lie as Qt reads them.
+  const int y = 57 / 3;
+  EXPECT_TRUE(Near(PixelOf(last, 73 * 1 / 14, y), 0xffe0e0e0));
+  EXPECT_TRUE(Near(PixelOf(last, 73 * 11 / 14, y), 0xffe00000));
+  EXPECT_TRUE(Near(PixelOf(last, 73 * 13 / 14, y), 0xff0000e0));
+  EXPECT_TRUE(device_->SetVideoArea({146, 114}));
+}
+
+// With no area the video opens a window of its own where there is an X display,
+// and goes nowhere without one; either way the program is handed no picture.
+TEST_F(PlaybinDeviceTest, VideoWithoutAnAreaDrawsNothingForTheProgram) {
+  const std::string path = Path("clip.avi");
+  if (!testmedia::WriteVideo(path)) GTEST_SKIP() << "gst-launch-1.0 could not make a video";
+  int frames = 0;
+  device_->on_video_frame = [&frames](const platform::VideoFrame&) { ++frames; };
+  device_->Open(path, {});
+  EXPECT_TRUE(device_->HasVideo());
+  EXPECT_NEAR(device_->LengthMs(), 1000, 40);
+  PlayToTheEnd();
+  EXPECT_EQ(frames, 0);
+  // The area is taken for the next open.
+  EXPECT_TRUE(device_->SetVideoArea({73, 57}));
+}
+
+// On X11 the X video sink draws into the window lent to it, and moves into
+// another.
+TEST_F(PlaybinDeviceTest, VideoForANativeWindowIsDrawnByTheXSink) {
+  if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "needs an X display";
+  const std::string path = Path("clip.avi");
+  if (!testmedia::WriteVideo(path)) GTEST_SKIP() << "gst-launch-1.0 could not make a video";
+  QWidget window;
+  window.resize(160, 120);
+  window.show();
+  int frames = 0;
+  device_->on_video_frame = [&frames](const platform::VideoFrame&) { ++frames; };
+  platform::OpenOptions options;
+  options.video_area = {160, 120, window.winId()};
+  device_->Open(path, options);
   ASSERT_TRUE(device_->Play());
-  const bool has_x = std::getenv("DISPLAY") && *std::getenv("DISPLAY");
-  // Only an X video sink has an overlay to move; without a display video goes nowhere.
-  EXPECT_EQ(device_->SetVideoWindow(options.video_window), has_x);
+  QWidget other;
+  other.show();
+  EXPECT_TRUE(device_->SetVideoArea({73, 57, other.winId()}));
   EXPECT_EQ(WaitForPlayEnd(), PlayEnd::Reached);
-  EXPECT_EQ(device_->PositionMs(), device_->LengthMs());
+  EXPECT_EQ(frames, 0);
 }
 
 }  // namespace

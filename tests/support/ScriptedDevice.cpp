@@ -33,14 +33,20 @@ void ScriptedDevice::Open(const std::string& path, const OpenOptions& options) {
   if (!found->second.open_error.empty()) throw EMCIDeviceError(found->second.open_error);
   file_ = found->second;
   path_ = path;
-  video_window_ = file_.has_video ? options.video_window : 0;
+  video_area_ = file_.has_video ? options.video_area : VideoArea{};
   mode_ = DeviceMode::Stopped;
   media_->live.push_back(this);
 }
 
-bool ScriptedDevice::SetVideoWindow(std::uintptr_t video_window) {
-  video_window_ = video_window;
+bool ScriptedDevice::SetVideoArea(const VideoArea& area) {
+  video_area_ = area;
   return file_.has_video;
+}
+
+void ScriptedDevice::Draw(const VideoFrame& frame) {
+  Later([this, frame] {
+    if (on_video_frame) on_video_frame(frame);
+  });
 }
 
 // As the real device's: a length the stream does not state keeps ahead of

@@ -54,7 +54,7 @@ class ScriptedDevice : public MediaDevice {
   void Open(const std::string& path, const OpenOptions& options) override;
   bool CanPlay() const override { return !failed_; }
   bool HasVideo() const override { return file_.has_video; }
-  bool SetVideoWindow(std::uintptr_t video_window) override;
+  bool SetVideoArea(const VideoArea& area) override;
   std::int64_t LengthMs() override;
   bool LengthKnown() override { return !file_.length_unknown || AtEnd(); }
   std::int64_t PositionMs() override;
@@ -71,7 +71,10 @@ class ScriptedDevice : public MediaDevice {
 
   const std::string& Path() const { return path_; }
   double StreamVolume() const { return stream_volume_; }
-  std::uintptr_t VideoWindow() const { return video_window_; }
+  // Where the video is drawn: empty for a window of its own.
+  const VideoArea& Area() const { return video_area_; }
+  // The device draws a picture; delivered later, through the event loop.
+  void Draw(const VideoFrame& frame);
   void Advance(std::int64_t ms);
   // The engine learns another length for the file, as an estimate grows.
   void SetLengthMs(std::int64_t length_ms) { file_.length_ms = length_ms; }
@@ -93,7 +96,7 @@ class ScriptedDevice : public MediaDevice {
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
   ScriptedMedia::File file_;
   std::string path_;
-  std::uintptr_t video_window_ = 0;
+  VideoArea video_area_;
   std::int64_t position_ms_ = 0;  // where the engine stands
   std::int64_t reach_ms_ = 0;     // the furthest it has stood
   DeviceMode mode_ = DeviceMode::NotReady;

@@ -119,6 +119,13 @@ bool WriteVideo(const std::string& path) {
                     "avimux", "!", "filesink", "location=" + QString::fromStdString(path)});
 }
 
+bool WriteMovingVideo(const std::string& path, int seconds) {
+  return GstLaunch({"videotestsrc", "pattern=smpte", "horizontal-speed=4",
+                    "num-buffers=" + QString::number(seconds * 30), "!",
+                    "video/x-raw,width=160,height=120,framerate=30/1", "!", "jpegenc", "!",
+                    "avimux", "!", "filesink", "location=" + QString::fromStdString(path)});
+}
+
 bool WriteMp3(const std::string& path) {
   // 100 buffers of 441 samples at 22050 Hz: two seconds.
   return GstLaunch({"audiotestsrc", "num-buffers=100", "samplesperbuffer=441", "!",

@@ -26,6 +26,10 @@ inline constexpr int kMidiLengthMs = 1500;
 // that tool is missing or failed.
 bool WriteVideo(const std::string& path);
 
+// `seconds` of a moving picture (colour bars sliding sideways, 30 frames a
+// second, 160 by 120, no sound), so that every frame differs from the last.
+bool WriteMovingVideo(const std::string& path, int seconds);
+
 // A two-second constant-bitrate MP3 without any header that states its
 // length, made by gst-launch-1.0. False when that tool is missing or failed.
 bool WriteMp3(const std::string& path);

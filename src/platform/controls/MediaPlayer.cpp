@@ -41,8 +41,13 @@ void TMediaPlayer::SetEnabled(bool enabled) {
 
 void TMediaPlayer::SetDisplay(TPanel* panel) {
   display_ = panel;
-  if (device_ && device_->HasVideo() && panel && !device_->SetVideoWindow(panel->NativeWindow()))
+  if (device_ && device_->HasVideo() && panel && !device_->SetVideoArea(panel->PictureArea()))
     display_ = nullptr;
+}
+
+// Frames come only from the open device: a closed one sends none.
+void TMediaPlayer::ShowVideoFrame(const VideoFrame& frame) {
+  if (display_) display_->ShowFrame(frame);
 }
 
 void TMediaPlayer::RequireDevice() const {
@@ -94,7 +99,7 @@ void TMediaPlayer::Open() {
   options.await_sound_server = std::exchange(await_sound_server_, false);
   auto device = services().new_media_device();
   if (!device) throw EMCIDeviceError(kUnknownErrorText);
-  options.video_window = display_ ? display_->NativeWindow() : 0;
+  if (display_) options.video_area = display_->PictureArea();
   try {
     device->Open(file_name_, options);
   } catch (const Exception&) {
@@ -107,6 +112,7 @@ void TMediaPlayer::Open() {
   device->on_play_request = [this, generation](PlayRequest request) {
     FollowPlayRequest(generation, request);
   };
+  device->on_video_frame = [this](const VideoFrame& frame) { ShowVideoFrame(frame); };
   device_ = std::move(device);
   stall_watch_.Reset();
   can_play_ = device_->CanPlay();
@@ -126,6 +132,7 @@ void TMediaPlayer::Close() {
   const bool notify = TakeNotifyFlag(false);
   CutPlayShort(TMPNotifyValue::nvAborted);
   device_.reset();
+  ShowVideoFrame({});  // the closed file's last picture goes with it
   ++generation_;
   can_play_ = false;
   paused_on_request_ = false;

@@ -108,6 +108,7 @@ class TMediaPlayer : public QWidget, public TObject {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
+  void ShowVideoFrame(const VideoFrame& frame);
   void RequireDevice() const;
   // The notice flag of a command: the pending request if any, else its default.
   bool TakeNotifyFlag(bool command_default);

@@ -1,8 +1,9 @@
-// The panel control on a Qt frame: its bevel, caption and native window.
+// The panel control on a Qt frame: its bevel, caption and video picture.
 #include "platform/controls/Panel.h"
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <cmath>
 
 #include "platform/core/Display.h"
 #include "platform/core/QtText.h"
@@ -25,11 +26,27 @@ void TPanel::SetBevel(TBevel bevel) {
   update();
 }
 
-std::uintptr_t TPanel::NativeWindow() {
-  // Only an X11 window can take a video sink's picture.
-  if (!CurrentDisplay().window_on_x11) return 0;
-  setAttribute(Qt::WA_NativeWindow);
-  return static_cast<std::uintptr_t>(winId());
+VideoArea TPanel::PictureArea() {
+  const qreal scale = devicePixelRatioF();
+  VideoArea area{static_cast<int>(std::lround(width() * scale)),
+                 static_cast<int>(std::lround(height() * scale))};
+  // On X11 the engine's own X sink draws into the panel's window: it costs
+  // less there than pictures the program paints.
+  if (CurrentDisplay().window_on_x11) {
+    setAttribute(Qt::WA_NativeWindow);
+    area.window = static_cast<std::uintptr_t>(winId());
+  }
+  return area;
+}
+
+void TPanel::ShowFrame(const VideoFrame& frame) {
+  frame_ = frame;
+  picture_ = frame_.pixels ? QImage(frame_.pixels.get(), frame_.width, frame_.height, frame_.stride,
+                                    QImage::Format_RGB32)
+                           : QImage();
+  // A picture covers the whole panel: what lies beneath need not be painted.
+  setAttribute(Qt::WA_OpaquePaintEvent, !picture_.isNull());
+  update();
 }
 
 void TPanel::mousePressEvent(QMouseEvent* event) {
@@ -37,6 +54,12 @@ void TPanel::mousePressEvent(QMouseEvent* event) {
 }
 
 void TPanel::paintEvent(QPaintEvent* event) {
+  if (!picture_.isNull()) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);  // drawn for another scale
+    painter.drawImage(rect(), picture_);
+    return;
+  }
   QFrame::paintEvent(event);
   QPainter painter(this);
   if (bevel_ == TBevel::Raised) {

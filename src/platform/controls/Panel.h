@@ -1,13 +1,14 @@
 // A panel: a coloured, bevelled area with an optional caption, which also
-// lends its native window to a media device for video.
+// shows the pictures a media device draws for it.
 #pragma once
 
 #include <QFrame>
+#include <QImage>
 #include <QString>
-#include <cstdint>
 #include <string>
 
 #include "platform/controls/Control.h"
+#include "platform/media/MediaDevice.h"
 
 namespace platform {
 
@@ -21,8 +22,13 @@ class TPanel : public QFrame, public TObject {
   void SetCaption(const std::string& caption);
   std::string Caption() const;
   void SetBevel(TBevel bevel);
-  // The native window id, for a media device to show video in.
-  std::uintptr_t NativeWindow();
+  // Where a media device shows video: the panel's native window on X11, else
+  // its size in the screen's pixels, so that a scaled screen shows the
+  // pictures drawn for it sharp.
+  VideoArea PictureArea();
+  // Shows a picture over the whole panel until the next; a frame without
+  // pixels gives the panel its own face back.
+  void ShowFrame(const VideoFrame& frame);
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;
@@ -31,6 +37,8 @@ class TPanel : public QFrame, public TObject {
  private:
   QString caption_;
   TBevel bevel_ = TBevel::Raised;
+  VideoFrame frame_;  // keeps the picture's pixels alive
+  QImage picture_;    // over frame_'s pixels, without a copy
 };
 
 }  // namespace platform

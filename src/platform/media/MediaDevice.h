@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace platform {
@@ -33,10 +34,34 @@ enum class PlayEnd { Reached, Failed };
 // gives the sound to a call) or to go on (the call is over).
 enum class PlayRequest { Pause, Resume };
 
+// The part of the program's window that shows the video. On X11 it lends its
+// own native window, which the engine's X video sink draws into (the cheaper
+// way there); elsewhere the device draws frames at its size, in the screen's
+// pixels, for the program to paint. Empty: none, and the video opens a window
+// of its own.
+struct VideoArea {
+  int width = 0;
+  int height = 0;
+  std::uintptr_t window = 0;  // the native X11 window, or 0
+  bool Drawn() const { return window == 0 && width > 0 && height > 0; }
+  bool Empty() const { return window == 0 && !Drawn(); }
+};
+
+// One picture of the video, drawn by the device at its area's size (the
+// picture's shape kept, black bars around it): rows of 32-bit pixels
+// 0xffRRGGBB in the machine's byte order, `stride` bytes apart. The pixels
+// stay valid as long as any copy of the frame lives. No pixels: no picture.
+struct VideoFrame {
+  int width = 0;
+  int height = 0;
+  int stride = 0;
+  std::shared_ptr<const unsigned char> pixels;
+};
+
 // What an open asks of the device beside its file.
 struct OpenOptions {
-  // A native window id to show video in, or 0 for a window of the device's own.
-  std::uintptr_t video_window = 0;
+  // Where the program shows the video.
+  VideoArea video_area;
   // At log-on the sound server often starts alongside the program, and
   // answers a moment before it has its outputs: while one is installed, the
   // open waits for it to have an output to play into, and tries that output
@@ -55,8 +80,10 @@ class MediaDevice {
 
   virtual bool CanPlay() const = 0;
   virtual bool HasVideo() const = 0;
-  // Moves the video into the native window; false when that failed.
-  virtual bool SetVideoWindow(std::uintptr_t video_window) = 0;
+  // Shows the video in `area` from now on; false when it cannot. A video
+  // that plays in a window of its own and cannot move keeps it until the next
+  // open.
+  virtual bool SetVideoArea(const VideoArea& area) = 0;
 
   // The length as far as it is known; it may grow while playing when the
   // media states none, and is exact once the end is reached.
@@ -93,6 +120,10 @@ class MediaDevice {
   // pause or to go on. The device does neither by itself: its player decides.
   // Not called for a device that has been destroyed.
   std::function<void(PlayRequest)> on_play_request;
+  // Called on the GUI thread, later, with the newest picture drawn for a
+  // video area without a window; pictures that came meanwhile are passed over. Not called for
+  // a device that has been destroyed.
+  std::function<void(const VideoFrame&)> on_video_frame;
 };
 
 }  // namespace platform

@@ -1,7 +1,7 @@
 // The production media device: one GStreamer playbin per open file, driven from
 // the GUI thread. The bus's news comes back to that thread through Qt's event
 // loop; streaming threads only set atomic flags, note what the engine lacks,
-// log its warnings and post the message on.
+// log its warnings and post the message on, and hand video pictures over.
 #include "platform/media/PlaybinDevice.h"
 
 #include <gst/base/gstbaseparse.h>
@@ -16,6 +16,7 @@
 #include <atomic>
 #include <cstdint>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,7 @@
 #include "platform/media/PlaybinPipeline.h"
 #include "platform/media/SoundServerWait.h"
 #include "platform/media/StreamTags.h"
+#include "platform/media/VideoFrames.h"
 
 namespace platform {
 
@@ -233,7 +235,7 @@ class PlaybinDevice final : public MediaDevice {
   void Open(const std::string& path, const OpenOptions& options) override;
   bool CanPlay() const override { return pipeline_ != nullptr && !failed_; }
   bool HasVideo() const override { return pipeline_ != nullptr && has_video_; }
-  bool SetVideoWindow(std::uintptr_t video_window) override;
+  bool SetVideoArea(const VideoArea& area) override;
 
   std::int64_t LengthMs() override;
   bool LengthKnown() override { return pipeline_ && (AtEnd() || length_.Known()); }
@@ -257,6 +259,8 @@ class PlaybinDevice final : public MediaDevice {
   static GstBusSyncReply OnSyncMessage(GstBus* bus, GstMessage* message, gpointer data);
   void AttachOverlay(GstVideoOverlay* overlay) const;
   void PostToGuiThread(GstMessage* message);
+  void PostFrameDelivery();
+  void DeliverFrame();
   void OnBusMessage(GstMessage* message, std::uint64_t epoch);
   void PassOnRequest(GstMessage* message);
   void PickNewClock();
@@ -290,9 +294,13 @@ class PlaybinDevice final : public MediaDevice {
   std::atomic<std::uint64_t> epoch_{0};
   std::mutex missing_mutex_;
   std::vector<std::string> missing_parts_;  // guarded by missing_mutex_
+  // The pictures drawn for the video area, handed over by the video sink.
+  VideoFrames frames_{[this] { PostFrameDelivery(); }};
 
   // GUI thread only.
   DeviceMode mode_ = DeviceMode::NotReady;
+  VideoArea video_area_;         // empty: the video opens a window of its own
+  bool drawing_frames_ = false;  // the pipeline draws frames for the program
   bool has_video_ = false;
   bool play_active_ = false;  // a play runs (or is paused) and has not ended
   bool at_end_ = false;       // at the end without an EOS (a seek there, or a failure)
@@ -344,6 +352,14 @@ GstBusSyncReply PlaybinDevice::OnSyncMessage(GstBus*, GstMessage* message, gpoin
   return GST_BUS_DROP;
 }
 
+void PlaybinDevice::PostToGuiThread(GstMessage* message) {
+  // The call holds its own reference; a call dropped with the mailbox gives it back.
+  const std::shared_ptr<GstMessage> held(gst_message_ref(message), GstMessageUnref());
+  const std::uint64_t epoch = epoch_;
+  QMetaObject::invokeMethod(
+      &mailbox_, [this, held, epoch] { OnBusMessage(held.get(), epoch); }, Qt::QueuedConnection);
+}
+
 void PlaybinDevice::AttachOverlay(GstVideoOverlay* overlay) const {
   const std::uintptr_t window = window_;
   if (window == 0) return;  // the sink opens a window of its own
@@ -352,12 +368,18 @@ void PlaybinDevice::AttachOverlay(GstVideoOverlay* overlay) const {
   gst_video_overlay_set_window_handle(overlay, window);
 }
 
-void PlaybinDevice::PostToGuiThread(GstMessage* message) {
-  // The call holds its own reference; a call dropped with the mailbox gives it back.
-  const std::shared_ptr<GstMessage> held(gst_message_ref(message), GstMessageUnref());
-  const std::uint64_t epoch = epoch_;
+// On a streaming thread, when a picture waits and none waited before.
+void PlaybinDevice::PostFrameDelivery() {
   QMetaObject::invokeMethod(
-      &mailbox_, [this, held, epoch] { OnBusMessage(held.get(), epoch); }, Qt::QueuedConnection);
+      &mailbox_, [this] { DeliverFrame(); }, Qt::QueuedConnection);
+}
+
+// Frames are never stale: whatever the epoch, the newest is the one to show.
+void PlaybinDevice::DeliverFrame() {
+  std::optional<VideoFrame> frame = frames_.Take();
+  if (!frame || !on_video_frame) return;
+  const auto handler = on_video_frame;  // the handler may destroy this device
+  handler(*frame);
 }
 
 void PlaybinDevice::OnBusMessage(GstMessage* message, std::uint64_t epoch) {
@@ -447,7 +469,8 @@ void PlaybinDevice::Open(const std::string& path, const OpenOptions& options) {
   RequireRegularFileIfPresent(path);
   const std::string uri = FileUri(path);
 
-  window_ = options.video_window;
+  video_area_ = options.video_area;
+  window_ = options.video_area.window;
   const gint64 started_us = g_get_monotonic_time();
   std::unique_ptr<PlaybinPipeline> pipeline;
   try {
@@ -533,7 +556,10 @@ std::unique_ptr<PlaybinPipeline> PlaybinDevice::Prerolled(const std::string& uri
 }
 
 void PlaybinDevice::Configure(GstElement* playbin, const std::string& uri, GstElement* audio) {
-  const GstElementRef video = NewVideoSink();
+  GstElementRef video;
+  if (video_area_.Drawn()) video = frames_.NewSink(video_area_);
+  drawing_frames_ = video != nullptr;
+  if (!video) video = NewVideoSink();
   guint flags = 0;
   g_object_get(playbin, "flags", &flags, nullptr);
   g_object_set(playbin, "uri", uri.c_str(), "flags", flags & ~kPlayFlagText, nullptr);
@@ -545,12 +571,14 @@ void PlaybinDevice::Close() {
   pipeline_.reset();
   mode_ = DeviceMode::NotReady;
   has_video_ = false;
+  drawing_frames_ = false;
   play_active_ = false;
   at_end_ = false;
   failed_ = false;
   eos_ = false;
   duration_changed_ = false;
   length_.Reset();
+  frames_.Take();  // a picture of the file closed
 }
 
 // The pipeline's duration where it knows one, else the parser's estimate from
@@ -596,12 +624,17 @@ std::int64_t PlaybinDevice::EndLengthMs() {
   return length_.EndLength(eos_ && !failed_, [this] { return EnginePositionMs(); });
 }
 
-bool PlaybinDevice::SetVideoWindow(std::uintptr_t video_window) {
-  if (!pipeline_ || !has_video_) return false;
+// A video drawn as frames is painted wherever they are shown, at any size; an
+// X sink's picture moves into a native window. Where neither can follow (the
+// silent sink without a display: playbin takes another sink only while it
+// stands still), the next open shows the video in the area.
+bool PlaybinDevice::SetVideoArea(const VideoArea& area) {
+  if (!pipeline_ || !has_video_ || area.Empty()) return false;
+  if (drawing_frames_) return true;
   const GstElementRef overlay = VideoOverlayOf(pipeline_->Element());
-  if (!overlay) return false;
-  window_ = video_window;
-  gst_video_overlay_set_window_handle(GST_VIDEO_OVERLAY(overlay.get()), video_window);
+  if (!overlay || area.window == 0) return true;
+  window_ = area.window;
+  gst_video_overlay_set_window_handle(GST_VIDEO_OVERLAY(overlay.get()), area.window);
   gst_video_overlay_expose(GST_VIDEO_OVERLAY(overlay.get()));
   return true;
 }

@@ -313,10 +313,10 @@ std::vector<std::string> FileNamesIn(const std::string& folder, const std::strin
   DIR* const raw = ::opendir(folder.c_str());
   if (!raw) return names;
   const std::unique_ptr<DIR, int (*)(DIR*)> listing(raw, ::closedir);
+  const std::string stem = folder.empty() || folder.back() == '/' ? folder : folder + "/";
   while (const dirent* entry = ::readdir(listing.get())) {
     const std::string name = entry->d_name;
-    const std::string path = folder + (folder.empty() || folder.back() == '/' ? "" : "/") + name;
-    if (name.rfind(prefix, 0) == 0 && FileExists(path)) names.push_back(name);
+    if (name.rfind(prefix, 0) == 0 && FileExists(stem + name)) names.push_back(name);
   }
   return names;
 }

@@ -16,6 +16,7 @@
 #include "platform/core/LogNote.h"
 #include "platform/core/ProcessIdentity.h"
 #include "settings/UserSettings.h"
+#include "platform/core/SystemWords.h"
 
 namespace {
 
@@ -108,13 +109,13 @@ bool ParseSwitch(const std::string& text, bool& into) {
 bool WriteRecord(const OutputRecord& record) {
   if (platform::ReplaceFileAtomically(OutputRecordPath(), FormatOutputRecord(record))) return true;
   Warn("could not keep a record of the output in " + OutputRecordPath() + ": " +
-       std::strerror(errno) + "; a run that dies cannot give it back");
+       platform::EnglishReason(errno) + "; a run that dies cannot give it back");
   return false;
 }
 
 void DropRecord() {
   if (std::remove(OutputRecordPath().c_str()) != 0 && errno != ENOENT)
-    Warn("could not remove " + OutputRecordPath() + ": " + std::strerror(errno));
+    Warn("could not remove " + OutputRecordPath() + ": " + platform::EnglishReason(errno));
 }
 
 // The record kept beside list.txt. A damaged one is dropped with a warning,

@@ -10,6 +10,7 @@
 
 #include "platform/core/Files.h"
 #include "platform/core/LogNote.h"
+#include "platform/core/SystemWords.h"
 
 namespace {
 
@@ -59,7 +60,7 @@ bool WriteGreetingNote(const std::string& path, const std::string& day) {
     return true;
   }
   platform::LogWarning(platform::LogArea::Watch,
-                       "could not note the day greeted in " + path + ": " + std::strerror(errno));
+                       "could not note the day greeted in " + path + ": " + platform::EnglishReason(errno));
   return false;
 }
 

@@ -19,6 +19,7 @@
 #include "platform/controls/Application.h"
 #include "platform/controls/FocusMark.h"
 #include "platform/core/FileUri.h"
+#include "platform/core/QtText.h"
 
 namespace platform {
 
@@ -42,6 +43,10 @@ bool TakeAsCopy(QDropEvent& event) {
 
 TForm::TForm() : focus_mark_(new FocusMark(this)) {
   setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+  // The desktop calls a window by its title (the task bar, the window
+  // switcher, a screen reader announcing it): the application's, the
+  // program's name, as the application's task bar button would show.
+  if (Application) setWindowTitle(TextFromBytes(Application->Title()));
   setAttribute(Qt::WA_DeleteOnClose, false);
   // An alpha channel as well as the mask: a compositor that leaves the mask
   // aside (XWayland under a Wayland desktop) still shows the desktop wherever

@@ -32,6 +32,7 @@
 #include "platform/media/PlaybinDevice.h"
 #include "platform/mixer/Mixer.h"
 #include "platform/mixer/PulseMixer.h"
+#include "platform/core/SystemWords.h"
 
 namespace platform {
 
@@ -105,7 +106,7 @@ void StartWatcher(const std::string& watcher) {
   // folder means nothing to it.
   if (!StartDetached(watcher, "/"))
     qCWarning(WatchLog, "could not start the watcher %s: %s", watcher.c_str(),
-              std::strerror(errno));
+              EnglishReason(errno).c_str());
 }
 
 std::string UserConfigDir() {

@@ -88,8 +88,8 @@ RewriteOutcome Rewrite(const std::string& path, const std::vector<std::string>& 
   const auto written_end = lines.begin() + static_cast<std::ptrdiff_t>(written);
   RewriteOutcome outcome;
   if (!std::all_of(lines.begin(), written_end, FitsOnALine)) {
-    outcome = {RewriteResult::Failed,
-               platform::ErrorWords(platform::TranslateLater("Errors", "an entry holds a line break"))};
+    outcome = {RewriteResult::Failed, platform::ErrorWords(platform::TranslateLater(
+                                          "Errors", "an entry holds a line break"))};
   } else if (!platform::ReplaceFileAtomically(path, RewrittenListBytes(lines),
                                               platform::ReplacedMode::KeepOld)) {
     outcome.reason = Reason();  // before anything else can change errno

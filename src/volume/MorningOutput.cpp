@@ -15,8 +15,8 @@
 #include "platform/core/Files.h"
 #include "platform/core/LogNote.h"
 #include "platform/core/ProcessIdentity.h"
-#include "settings/UserSettings.h"
 #include "platform/core/SystemWords.h"
+#include "settings/UserSettings.h"
 
 namespace {
 

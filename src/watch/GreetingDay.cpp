@@ -59,8 +59,8 @@ bool WriteGreetingNote(const std::string& path, const std::string& day) {
     platform::LogNote(platform::LogArea::Watch, "noted " + day + " as greeted in " + path);
     return true;
   }
-  platform::LogWarning(platform::LogArea::Watch,
-                       "could not note the day greeted in " + path + ": " + platform::EnglishReason(errno));
+  platform::LogWarning(platform::LogArea::Watch, "could not note the day greeted in " + path +
+                                                     ": " + platform::EnglishReason(errno));
   return false;
 }
 

@@ -12,9 +12,9 @@
 #include "platform/core/Launch.h"
 #include "platform/core/LogNote.h"
 #include "platform/core/Places.h"
+#include "platform/core/SystemWords.h"
 #include "platform/desktop/ReturnWatch.h"
 #include "watch/GreetingDay.h"
-#include "platform/core/SystemWords.h"
 
 namespace {
 

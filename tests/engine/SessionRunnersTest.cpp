@@ -284,9 +284,8 @@ TEST(SessionRunnerLanguages, TheNextSwitchWritesEveryLanguageIntoAnOldEntry) {
            Case{world.WatcherEntry(), "Name", "zh_CN", "Aubade 回来时的问候"},
            Case{world.WatcherEntry(), "Name", "", "Aubade return greeting"},
        }) {
-    EXPECT_EQ(LocaleKey(c.entry, c.key, c.language), c.read)
-        << c.key << "[" << c.language << "]\n"
-        << FileBytes(c.entry);
+    EXPECT_EQ(LocaleKey(c.entry, c.key, c.language), c.read) << c.key << "[" << c.language << "]\n"
+                                                             << FileBytes(c.entry);
   }
 }
 

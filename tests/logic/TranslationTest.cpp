@@ -38,8 +38,8 @@
 #include <vector>
 
 #include "app/Mainform.h"
-#include "platform/language/Language.h"
 #include "platform/core/Services.h"
+#include "platform/language/Language.h"
 #include "support/LogCapture.h"
 #include "support/ProgramHarness.h"
 
@@ -332,9 +332,9 @@ TEST(PseudoLanguage, EveryTextTheUserReadsOrHearsWasMarked) {
   // The walk itself reached the window, its pages, the boxes and the names.
   EXPECT_GT(marked, 60u);
   ASSERT_FALSE(program.boxes.empty());
-  EXPECT_TRUE(std::any_of(program.boxes.begin(), program.boxes.end(),
-                          [](const Box& box) { return box.error_icon; }))
-      << "no error box was reached";
+  EXPECT_TRUE(std::any_of(program.boxes.begin(), program.boxes.end(), [](const Box& box) {
+    return box.error_icon;
+  })) << "no error box was reached";
   // A text 40 % longer that no longer fits is where a longer language would
   // be cut off: listed, for whoever translates, but no fault of the program.
   for (const std::string& fault : TooWide(texts))
@@ -416,10 +416,10 @@ TEST_P(ShippedLanguage, ItsTranslationsAreCompleteAndCurrent) {
       ADD_FAILURE() << GetParam() << ": an unfinished translation of " << text;
   }
   for (const auto& [text, message] : language) {
-    EXPECT_TRUE(message.type.isEmpty()) << GetParam() << ": a " << message.type.toStdString()
-                                        << " message: " << text;
-    EXPECT_TRUE(sources.count(text)) << GetParam() << ": a text the sources no longer have: "
-                                     << text;
+    EXPECT_TRUE(message.type.isEmpty())
+        << GetParam() << ": a " << message.type.toStdString() << " message: " << text;
+    EXPECT_TRUE(sources.count(text))
+        << GetParam() << ": a text the sources no longer have: " << text;
   }
 }
 
@@ -573,10 +573,8 @@ TEST(DesktopLanguage, GermanErrorBoxesWithEnglishLogLines) {
     EXPECT_EQ(program.boxes[0].text, c.box);
     EXPECT_TRUE(program.boxes[0].error_icon);
     const std::vector<std::string> warnings = log.Warnings(c.category);
-    EXPECT_TRUE(std::any_of(warnings.begin(), warnings.end(),
-                            [&c](const std::string& line) {
-                              return line.rfind(c.logged, 0) == 0;
-                            }))
-        << c.logged;
+    EXPECT_TRUE(std::any_of(warnings.begin(), warnings.end(), [&c](const std::string& line) {
+      return line.rfind(c.logged, 0) == 0;
+    })) << c.logged;
   }
 }

@@ -15,8 +15,8 @@ std::string CompiledLocaleFolder(const std::string& name) {
   if (found == made.end()) {
     const std::string at = (folder.Path() / name).string();
     const std::string dot = name.substr(0, name.find('.'));
-    const std::string charset = name.find('.') == std::string::npos ? "UTF-8"
-                                                                     : name.substr(name.find('.') + 1);
+    const std::string charset =
+        name.find('.') == std::string::npos ? "UTF-8" : name.substr(name.find('.') + 1);
     ShellOutput("localedef -i " + dot + " -f " + charset + " '" + at + "' 2>/dev/null");
     made[name] = std::filesystem::exists(std::filesystem::path(at) / "LC_MESSAGES");
   }

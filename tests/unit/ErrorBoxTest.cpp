@@ -21,7 +21,8 @@ TEST(ErrorBox, FullStopRule) {
       {"Lied \xC3\xBC", "Lied \xC3\xBC."},
       // A Chinese or Japanese sentence ends with its own stop.
       {"\u901A\u5E38\u306E\u30D5\u30A1\u30A4\u30EB\u3067\u306F\u3042\u308A\u307E\u305B\u3093\u3002",
-       "\u901A\u5E38\u306E\u30D5\u30A1\u30A4\u30EB\u3067\u306F\u3042\u308A\u307E\u305B\u3093\u3002"},
+       "\u901A\u5E38\u306E\u30D5\u30A1\u30A4\u30EB\u3067\u306F\u3042\u308A\u307E\u305B\u3093"
+       "\u3002"},
       {"\u65E0\u6CD5\u6253\u5F00\uFF01", "\u65E0\u6CD5\u6253\u5F00\uFF01"},
       {"\u30A8\u30E9\u30FC", "\u30A8\u30E9\u30FC."},
   };

@@ -74,8 +74,7 @@ class LanguageTest : public ::testing::Test {
     for (const auto& [name, value] : locale) environment.insert(name, value);
     environment.insert("XDG_CONFIG_HOME", QString::fromStdString(config_.Path().string()));
     environment.insert("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
-    ASSERT_TRUE(
-        StartProgram(program_, folder.Program().string(), cwd, environment, arguments));
+    ASSERT_TRUE(StartProgram(program_, folder.Program().string(), cwd, environment, arguments));
   }
   std::string Dump() {
     return bus_.Run(kPython + " " + kWalker + " " + std::to_string(program_.processId()) +

@@ -80,8 +80,9 @@ TEST_F(ProgramWindowTest, OwnFolderShowsTheShapedWindowAndStaysOpen) {
   for (const char* property : {"WM_NAME(", "_NET_WM_NAME("}) {
     const auto line = names.find(property);
     ASSERT_NE(line, std::string::npos) << names;
-    EXPECT_EQ(names.substr(line, names.find('\n', line) - line).substr(names.find('=', line) - line),
-              "= \"Aubade\"")
+    EXPECT_EQ(
+        names.substr(line, names.find('\n', line) - line).substr(names.find('=', line) - line),
+        "= \"Aubade\"")
         << names;
   }
   const std::string info = ShellOutput("xwininfo -id " + id);

@@ -361,8 +361,8 @@ std::string AutostartEntryText(const std::string& program_path, EntryKind kind) 
              "[Desktop Entry]\n"
              "Type=Application\n") +
          LocalisedKey("Name", text.name, text.name_translated) +
-         LocalisedKey("Comment", text.comment, true) + "Exec=" +
-         EscapeExecValue(QuoteArgument(program_path)) +
+         LocalisedKey("Comment", text.comment, true) +
+         "Exec=" + EscapeExecValue(QuoteArgument(program_path)) +
          "\n"
          "Terminal=false\n"
          "X-GNOME-Autostart-enabled=true\n" +

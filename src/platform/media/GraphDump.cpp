@@ -14,8 +14,8 @@
 #include <memory>
 
 #include "platform/core/Logging.h"
-#include "platform/media/GstRefs.h"
 #include "platform/core/SystemWords.h"
+#include "platform/media/GstRefs.h"
 
 namespace platform {
 

@@ -46,7 +46,8 @@ constexpr gulong kLengthRetryUs = 10'000;
 // playbin's flag for rendering subtitles, which this player never shows.
 constexpr guint kPlayFlagText = 1u << 2;
 
-constexpr const char* kOpenTimeout = TranslateLater("Errors", "The media file did not open in time.");
+constexpr const char* kOpenTimeout =
+    TranslateLater("Errors", "The media file did not open in time.");
 
 // The engine's own words for an error, or the program's when it gave none.
 ErrorWords EngineWords(const GError* error) {
@@ -437,9 +438,8 @@ std::optional<ErrorWords> PlaybinDevice::MissingPartsText() {
     logged += (logged.empty() ? "" : ", ") + english;
     shown.push_back(users);
   }
-  return ErrorWords(
-      TranslateLater("Errors", "The media engine lacks a part this file needs: %1."),
-      {ErrorWords::OfSystem(logged, JoinedList(shown))});
+  return ErrorWords(TranslateLater("Errors", "The media engine lacks a part this file needs: %1."),
+                    {ErrorWords::OfSystem(logged, JoinedList(shown))});
 }
 
 void PlaybinDevice::EndPlay(PlayEnd end) {

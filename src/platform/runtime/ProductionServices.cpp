@@ -25,6 +25,7 @@
 #include "platform/core/Logging.h"
 #include "platform/core/Places.h"
 #include "platform/core/QtText.h"
+#include "platform/core/SystemWords.h"
 #include "platform/desktop/Mpris.h"
 #include "platform/desktop/SessionPlayer.h"
 #include "platform/desktop/WatchQuit.h"
@@ -32,7 +33,6 @@
 #include "platform/media/PlaybinDevice.h"
 #include "platform/mixer/Mixer.h"
 #include "platform/mixer/PulseMixer.h"
-#include "platform/core/SystemWords.h"
 
 namespace platform {
 

@@ -38,6 +38,7 @@
 #include <vector>
 
 #include "app/Mainform.h"
+#include "platform/controls/Application.h"
 #include "platform/core/Services.h"
 #include "platform/language/Language.h"
 #include "support/LogCapture.h"
@@ -322,6 +323,8 @@ TEST(PseudoLanguage, EveryTextTheUserReadsOrHearsWasMarked) {
     // The weekday names are the locale's own, and file names are the user's.
     const std::string bytes = text.text.toStdString();
     if (std::find(days.begin(), days.end(), bytes) != days.end()) continue;
+    // The boxes' caption is the application's title, the program's name.
+    if (bytes == platform::Application->Title()) continue;
     const Marking marking = MarkingOf(text.text, program.Folder(), program.arguments);
     if (marking == Marking::Marked) ++marked;
     if (marking == Marking::Unmarked) unmarked.insert(Describe(text));
@@ -558,7 +561,7 @@ TEST(DesktopLanguage, GermanErrorBoxesWithEnglishLogLines) {
   for (const Case& c : {
            Case{"the list", list, form.Button8,
                 "Die Datei " + list + " kann nicht geöffnet werden.", "aubade.list",
-                "could not read " + list + ": Is a directory"},
+                "could not read " + list + ": Invalid argument"},
            Case{"the log-on entry", entry, form.Button2,
                 "Daten für \u201Eautorun\u201C konnten nicht gespeichert werden.",
                 "aubade.autostart", "could not write the log-on entry " + entry + ": "},

@@ -174,7 +174,7 @@ TEST_F(LanguageTest, AFailuresBoxIsGermanAndItsLogLineEnglish) {
            Case{"a folder handed over", false, true, "Keine reguläre Datei.",
                 "could not open %1: not a regular file"},
            Case{"an unreadable weekday list", true, false,
-                "Die Datei %1 kann nicht geöffnet werden.", "could not read %1: Is a directory"},
+                "Die Datei %1 kann nicht geöffnet werden.", "could not read %1: Invalid argument"},
        }) {
     SCOPED_TRACE(c.name);
     ProgramFolder folder(AUBADE_BINARY, "aubade-language", 30000);

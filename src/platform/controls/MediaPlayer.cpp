@@ -100,7 +100,8 @@ void TMediaPlayer::Open() {
   } catch (const Exception&) {
     throw;
   } catch (const std::exception& error) {
-    throw EMCIDeviceError(*error.what() ? ErrorWords(error.what()) : ErrorWords(kUnknownErrorText));
+    throw EMCIDeviceError(*error.what() ? ErrorWords(std::string(error.what()))
+                                        : ErrorWords(kUnknownErrorText));
   }
   const std::uint64_t generation = ++generation_;
   device->on_play_end = [this, generation](PlayEnd end) { DevicePlayEnded(generation, end); };

@@ -21,6 +21,7 @@ namespace platform {
 class ErrorWords {
  public:
   // The program's own words: `source` as marked, its values filled in after.
+  // A literal text is always the program's own; other words come as strings.
   explicit ErrorWords(const char* source, std::vector<ErrorWords> values = {});
   // Words that read the same in the log and to the user.
   ErrorWords(std::string as_they_stand);  // NOLINT(google-explicit-constructor): a value

@@ -10,8 +10,11 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
+#include <cerrno>
+#include <clocale>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <optional>
@@ -522,8 +525,14 @@ TEST_F(FailedSaves, TellTheSystemsReasonInTheUsersLanguage) {
     const FileSizeLimit limit(16);
     DoubleClickRow(1);
   }
+  // The C library's own German words for the reason.
+  const locale_t german_words = newlocale(LC_MESSAGES_MASK, "de_DE.UTF-8", nullptr);
+  ASSERT_NE(german_words, nullptr);
+  const std::string reason = strerror_l(EFBIG, german_words);
+  freelocale(german_words);
+  ASSERT_NE(reason, "File too large");
   ASSERT_EQ(program_.boxes.size(), 1u);
-  EXPECT_NE(program_.boxes[0].text.find(program_.ListPath() + ": Datei zu groß."),
+  EXPECT_NE(program_.boxes[0].text.find(program_.ListPath() + ": " + reason + "."),
             std::string::npos)
       << program_.boxes[0].text;
   const std::vector<std::string> warnings = log.Warnings("aubade.list");

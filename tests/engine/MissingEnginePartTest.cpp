@@ -113,7 +113,8 @@ TEST(MissingEnginePart, TheBoxNamesThePartInTheBoxsLanguageAndTheLogInEnglish) {
   ASSERT_TRUE(dir.isValid());
   const std::string path = dir.filePath("song.flac").toStdString();
   ASSERT_TRUE(testmedia::WriteEncodedTone(path, "flacenc", 600));
-  const std::string english = "The media engine lacks a part this file needs: FLAC decoder.";
+  const std::string english =
+      "The media engine lacks a part this file needs: Free Lossless Audio Codec (FLAC) decoder.";
   for (const bool german : {true, false}) {
     SCOPED_TRACE(german ? "in German" : "in English");
     if (german)
@@ -129,7 +130,7 @@ TEST(MissingEnginePart, TheBoxNamesThePartInTheBoxsLanguageAndTheLogInEnglish) {
       const std::string shown = platform::ShownWords(error.Words());
       if (german) {
         EXPECT_EQ(shown.rfind("Der Medien-Engine fehlt eine Komponente", 0), 0u) << shown;
-        EXPECT_EQ(shown.find("FLAC decoder"), std::string::npos) << shown;
+        EXPECT_EQ(shown.find("(FLAC) decoder"), std::string::npos) << shown;
         EXPECT_NE(shown.find("FLAC"), std::string::npos) << shown;
       } else {
         EXPECT_EQ(shown, english);

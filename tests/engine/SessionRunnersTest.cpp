@@ -232,7 +232,7 @@ TEST(SessionRunnerLink, OnlyAPathThatNeedsItGetsTheLinkAndCancelTakesItAway) {
 std::string LocaleKey(const fs::path& entry, const char* key, const char* language) {
   GKeyFile* file = g_key_file_new();
   std::string value = "(none)";
-  if (g_key_file_load_from_file(file, entry.c_str(), G_KEY_FILE_NONE, nullptr)) {
+  if (g_key_file_load_from_file(file, entry.c_str(), G_KEY_FILE_KEEP_TRANSLATIONS, nullptr)) {
     gchar* read = g_key_file_get_locale_string(file, G_KEY_FILE_DESKTOP_GROUP, key,
                                                *language ? language : nullptr, nullptr);
     if (read) value = read;

@@ -158,7 +158,8 @@ TEST_F(LanguageTest, LanguageListsComeFirstAndAnUnknownLanguageIsEnglishSilently
 
 // A failure the layer raises is told in German in its error box, and in
 // English on standard error: a folder handed over as a song, and a weekday
-// list that cannot be read. The C library has the German locale (compiled
+// list that cannot be read (a folder in its place: the start plays the
+// default tune, and looking the list over fails). The C library has the German locale (compiled
 // for the test where the machine has not generated it), so its reason too
 // would be German but for the log's own English.
 TEST_F(LanguageTest, AFailuresBoxIsGermanAndItsLogLineEnglish) {
@@ -167,19 +168,30 @@ TEST_F(LanguageTest, AFailuresBoxIsGermanAndItsLogLineEnglish) {
     const char* name;
     bool list_unreadable;
     bool folder_handed_over;
-    std::string box;     // the error box's text
-    std::string logged;  // on standard error
+    std::vector<std::string> presses;  // through AT-SPI, after the start
+    std::string box;                   // the error box's text
+    std::string logged;                // on standard error
   };
   for (const Case& c : {
-           Case{"a folder handed over", false, true, "Keine reguläre Datei.",
+           Case{"a folder handed over",
+                false,
+                true,
+                {},
+                "Keine reguläre Datei.",
                 "could not open %1: not a regular file"},
-           Case{"an unreadable weekday list", true, false,
-                "Die Datei %1 kann nicht geöffnet werden.", "could not read %1: Invalid argument"},
+           // Looked over on the Setup page ("Look over the setup").
+           Case{"an unreadable weekday list",
+                true,
+                false,
+                {"Menü", "Liste zeigen"},
+                "Die Datei %1 kann nicht geöffnet werden.",
+                "could not read %1: Invalid argument"},
        }) {
     SCOPED_TRACE(c.name);
     ProgramFolder folder(AUBADE_BINARY, "aubade-language", 30000);
     const std::string list = (folder.Path() / "list.txt").string();
     const std::string songs = (folder.Path() / "songs").string();
+    std::filesystem::remove(list);  // made again at the start, or a folder in its place
     std::filesystem::create_directory(c.list_unreadable ? list : songs);
     const std::string named = c.list_unreadable ? list : songs;
     std::vector<std::pair<QString, QString>> locale = {{"LANG", "de_DE.UTF-8"}};
@@ -189,6 +201,10 @@ TEST_F(LanguageTest, AFailuresBoxIsGermanAndItsLogLineEnglish) {
     const std::string box = QString::fromStdString(c.box)
                                 .replace(QStringLiteral("%1"), QString::fromStdString(named))
                                 .toStdString();
+    for (const std::string& name : c.presses) {
+      AwaitTreeWith("push button", name);
+      EXPECT_EQ(Press(name), "") << name;
+    }
     const std::string dump = AwaitTreeWith("label", box);
     EXPECT_TRUE(Holds(dump, "label", box)) << dump;
     program_.terminate();

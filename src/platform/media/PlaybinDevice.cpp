@@ -6,6 +6,7 @@
 
 #include <gst/base/gstbaseparse.h>
 #include <gst/gst.h>
+#include <gst/pbutils/descriptions.h>
 #include <gst/pbutils/missing-plugins.h>
 #include <gst/video/videooverlay.h>
 #include <sys/stat.h>
@@ -410,10 +411,36 @@ void PlaybinDevice::PickNewClock() {
 // The engine names a part from its message catalogue, in the language of
 // the thread's locale: asked once for the log, in English, and once in the
 // language the box around it speaks.
+//
+// The message's own description was made in the locale of the thread that
+// posted it, so the part's name is made again from what the message says
+// is missing: the caps of a decoder or encoder, the protocol of a source or
+// sink, the name of an element.
 namespace {
+gchar* DescriptionOf(const GstStructure* missing) {
+  const gchar* type = gst_structure_get_string(missing, "type");
+  if (!type) return nullptr;
+  const std::string kind = type;
+  if (kind == "decoder" || kind == "encoder") {
+    GstCaps* caps = nullptr;
+    if (!gst_structure_get(missing, "detail", GST_TYPE_CAPS, &caps, nullptr) || !caps)
+      return nullptr;
+    const GstCapsRef owned(caps);
+    return kind == "decoder" ? gst_pb_utils_get_decoder_description(caps)
+                             : gst_pb_utils_get_encoder_description(caps);
+  }
+  const gchar* detail = gst_structure_get_string(missing, "detail");
+  if (!detail) return nullptr;
+  if (kind == "urisource") return gst_pb_utils_get_source_description(detail);
+  if (kind == "urisink") return gst_pb_utils_get_sink_description(detail);
+  if (kind == "element") return gst_pb_utils_get_element_description(detail);
+  return nullptr;
+}
+
 std::string PartName(GstMessage* message, SystemWordsScope::For reader) {
   const SystemWordsScope words(reader);
-  const GCharsRef description(gst_missing_plugin_message_get_description(message));
+  GCharsRef description(DescriptionOf(gst_message_get_structure(message)));
+  if (!description) description.reset(gst_missing_plugin_message_get_description(message));
   return description ? description.get() : std::string();
 }
 }  // namespace

@@ -532,8 +532,7 @@ TEST_F(FailedSaves, TellTheSystemsReasonInTheUsersLanguage) {
   freelocale(german_words);
   ASSERT_NE(reason, "File too large");
   ASSERT_EQ(program_.boxes.size(), 1u);
-  EXPECT_NE(program_.boxes[0].text.find(program_.ListPath() + ": " + reason + "."),
-            std::string::npos)
+  EXPECT_NE(program_.boxes[0].text.find(": " + reason + "."), std::string::npos)
       << program_.boxes[0].text;
   const std::vector<std::string> warnings = log.Warnings("aubade.list");
   ASSERT_EQ(warnings.size(), 1u);

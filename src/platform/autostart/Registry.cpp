@@ -152,7 +152,7 @@ std::string LocalisedKey(const char* key, const char* text, bool translated) {
   std::string lines = std::string(key) + "=" + text + "\n";
   if (!translated) return lines;
   for (const auto& [language, translation] : InEveryLanguage("LogOnEntry", text))
-    lines += std::string(key) + "[" + language + "]=" + translation + "\n";
+    lines.append(key).append("[").append(language).append("]=").append(translation).append("\n");
   return lines;
 }
 

@@ -15,8 +15,8 @@ namespace platform {
 namespace {
 
 locale_t EnglishLocale() {
-  static const locale_t english = newlocale(LC_ALL_MASK, "C", nullptr);
-  return english;
+  static const locale_t kEnglish = newlocale(LC_ALL_MASK, "C", nullptr);
+  return kEnglish;
 }
 
 // The user's locale for the system's words; the C locale while the program

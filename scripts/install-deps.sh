@@ -17,7 +17,7 @@ packages=(
   xvfb xauth x11-utils x11-xkb-utils xdotool pulseaudio pulseaudio-utils
   weston xwayland sway grim wtype wayland-protocols libwayland-dev libwayland-bin
   pipewire pipewire-pulse wireplumber dbus systemd playerctl
-  at-spi2-core python3-pyatspi
+  at-spi2-core python3-pyatspi locales
   desktop-file-utils imagemagick appstream libglib2.0-bin librsvg2-bin
   clang libclang-rt-dev clang-format clang-tidy
   debhelper lintian

@@ -280,6 +280,53 @@
     </message>
 </context>
 <context>
+    <name>Errors</name>
+    <message>
+        <source>Failed to set data for &apos;%1&apos;</source>
+        <translation>Daten für „%1“ konnten nicht gespeichert werden</translation>
+    </message>
+    <message>
+        <source>List index out of bounds (%1)</source>
+        <translation>Listenindex außerhalb des gültigen Bereichs (%1)</translation>
+    </message>
+    <message>
+        <source>No MCI device open</source>
+        <translation>Kein Mediengerät geöffnet</translation>
+    </message>
+    <message>
+        <source>Unknown error code</source>
+        <translation>Unbekannter Fehlercode</translation>
+    </message>
+    <message>
+        <source>The media engine could not start: %1</source>
+        <translation>Die Medien-Engine konnte nicht starten: %1</translation>
+    </message>
+    <message>
+        <source>The media file did not open in time.</source>
+        <translation>Die Mediendatei wurde nicht rechtzeitig geöffnet.</translation>
+    </message>
+    <message>
+        <source>Not a regular file.</source>
+        <translation>Keine reguläre Datei.</translation>
+    </message>
+    <message>
+        <source>The media engine lacks a part this file needs: %1.</source>
+        <translation>Der Medien-Engine fehlt eine Komponente, die diese Datei braucht: %1.</translation>
+    </message>
+    <message>
+        <source>The media engine has no playbin element.</source>
+        <translation>Der Medien-Engine fehlt das Element „playbin“.</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1</source>
+        <translation>Die Datei %1 kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>an entry holds a line break</source>
+        <translation>ein Eintrag enthält einen Zeilenumbruch</translation>
+    </message>
+</context>
+<context>
     <name>FileUri</name>
     <message>
         <source>%1 is not a local file; only files on this computer can be played.</source>
@@ -464,6 +511,21 @@ Computer zurückkehre</translation>
     <message>
         <source>              Enter presses it</source>
         <translation>              Leertaste oder Enter drückt es</translation>
+    </message>
+</context>
+<context>
+    <name>LogOnEntry</name>
+    <message>
+        <source>Aubade return greeting</source>
+        <translation>Aubade – Begrüßung bei der Rückkehr</translation>
+    </message>
+    <message>
+        <source>Plays today&apos;s song on the first return to the computer each day</source>
+        <translation>Spielt das Lied des Tages, wenn Sie am Tag zum ersten Mal an den Computer zurückkehren</translation>
+    </message>
+    <message>
+        <source>Plays today&apos;s song at log-on</source>
+        <translation>Spielt das Lied des Tages bei der Anmeldung</translation>
     </message>
 </context>
 <context>

@@ -280,6 +280,53 @@
     </message>
 </context>
 <context>
+    <name>Errors</name>
+    <message>
+        <source>Failed to set data for &apos;%1&apos;</source>
+        <translation>No se pudieron guardar los datos de «%1»</translation>
+    </message>
+    <message>
+        <source>List index out of bounds (%1)</source>
+        <translation>Índice de lista fuera de los límites (%1)</translation>
+    </message>
+    <message>
+        <source>No MCI device open</source>
+        <translation>No hay ningún dispositivo multimedia abierto</translation>
+    </message>
+    <message>
+        <source>Unknown error code</source>
+        <translation>Código de error desconocido</translation>
+    </message>
+    <message>
+        <source>The media engine could not start: %1</source>
+        <translation>No se pudo iniciar el motor multimedia: %1</translation>
+    </message>
+    <message>
+        <source>The media file did not open in time.</source>
+        <translation>El archivo multimedia no se abrió a tiempo.</translation>
+    </message>
+    <message>
+        <source>Not a regular file.</source>
+        <translation>No es un archivo normal.</translation>
+    </message>
+    <message>
+        <source>The media engine lacks a part this file needs: %1.</source>
+        <translation>Al motor multimedia le falta un componente que este archivo necesita: %1.</translation>
+    </message>
+    <message>
+        <source>The media engine has no playbin element.</source>
+        <translation>El motor multimedia no tiene el elemento «playbin».</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1</source>
+        <translation>No se puede abrir el archivo %1</translation>
+    </message>
+    <message>
+        <source>an entry holds a line break</source>
+        <translation>una entrada contiene un salto de línea</translation>
+    </message>
+</context>
+<context>
     <name>FileUri</name>
     <message>
         <source>%1 is not a local file; only files on this computer can be played.</source>
@@ -464,6 +511,21 @@ vuelva al ordenador</translation>
     <message>
         <source>              Enter presses it</source>
         <translation>              Espacio/Intro lo pulsa</translation>
+    </message>
+</context>
+<context>
+    <name>LogOnEntry</name>
+    <message>
+        <source>Aubade return greeting</source>
+        <translation>Aubade – saludo al volver</translation>
+    </message>
+    <message>
+        <source>Plays today&apos;s song on the first return to the computer each day</source>
+        <translation>Reproduce la canción del día la primera vez que vuelve al ordenador cada día</translation>
+    </message>
+    <message>
+        <source>Plays today&apos;s song at log-on</source>
+        <translation>Reproduce la canción del día al iniciar sesión</translation>
     </message>
 </context>
 <context>

@@ -280,6 +280,53 @@
     </message>
 </context>
 <context>
+    <name>Errors</name>
+    <message>
+        <source>Failed to set data for &apos;%1&apos;</source>
+        <translation>Impossible d&apos;enregistrer les données de « %1 »</translation>
+    </message>
+    <message>
+        <source>List index out of bounds (%1)</source>
+        <translation>Index de liste hors limites (%1)</translation>
+    </message>
+    <message>
+        <source>No MCI device open</source>
+        <translation>Aucun périphérique multimédia n&apos;est ouvert</translation>
+    </message>
+    <message>
+        <source>Unknown error code</source>
+        <translation>Code d&apos;erreur inconnu</translation>
+    </message>
+    <message>
+        <source>The media engine could not start: %1</source>
+        <translation>Le moteur multimédia n&apos;a pas pu démarrer : %1</translation>
+    </message>
+    <message>
+        <source>The media file did not open in time.</source>
+        <translation>Le fichier multimédia ne s&apos;est pas ouvert à temps.</translation>
+    </message>
+    <message>
+        <source>Not a regular file.</source>
+        <translation>Ce n&apos;est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>The media engine lacks a part this file needs: %1.</source>
+        <translation>Il manque au moteur multimédia un composant dont ce fichier a besoin : %1.</translation>
+    </message>
+    <message>
+        <source>The media engine has no playbin element.</source>
+        <translation>Le moteur multimédia n&apos;a pas d&apos;élément « playbin ».</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1</source>
+        <translation>Impossible d&apos;ouvrir le fichier %1</translation>
+    </message>
+    <message>
+        <source>an entry holds a line break</source>
+        <translation>une entrée contient un saut de ligne</translation>
+    </message>
+</context>
+<context>
     <name>FileUri</name>
     <message>
         <source>%1 is not a local file; only files on this computer can be played.</source>
@@ -464,6 +511,21 @@ devant l&apos;ordinateur</translation>
     <message>
         <source>              Enter presses it</source>
         <translation>              Espace/Entrée l&apos;active</translation>
+    </message>
+</context>
+<context>
+    <name>LogOnEntry</name>
+    <message>
+        <source>Aubade return greeting</source>
+        <translation>Aubade – accueil au retour</translation>
+    </message>
+    <message>
+        <source>Plays today&apos;s song on the first return to the computer each day</source>
+        <translation>Joue le morceau du jour à votre premier retour devant l&apos;ordinateur de la journée</translation>
+    </message>
+    <message>
+        <source>Plays today&apos;s song at log-on</source>
+        <translation>Joue le morceau du jour à l&apos;ouverture de session</translation>
     </message>
 </context>
 <context>

@@ -280,6 +280,53 @@
     </message>
 </context>
 <context>
+    <name>Errors</name>
+    <message>
+        <source>Failed to set data for &apos;%1&apos;</source>
+        <translation>Impossibile salvare i dati di «%1»</translation>
+    </message>
+    <message>
+        <source>List index out of bounds (%1)</source>
+        <translation>Indice dell&apos;elenco fuori dai limiti (%1)</translation>
+    </message>
+    <message>
+        <source>No MCI device open</source>
+        <translation>Nessun dispositivo multimediale aperto</translation>
+    </message>
+    <message>
+        <source>Unknown error code</source>
+        <translation>Codice di errore sconosciuto</translation>
+    </message>
+    <message>
+        <source>The media engine could not start: %1</source>
+        <translation>Impossibile avviare il motore multimediale: %1</translation>
+    </message>
+    <message>
+        <source>The media file did not open in time.</source>
+        <translation>Il file multimediale non si è aperto in tempo.</translation>
+    </message>
+    <message>
+        <source>Not a regular file.</source>
+        <translation>Non è un file normale.</translation>
+    </message>
+    <message>
+        <source>The media engine lacks a part this file needs: %1.</source>
+        <translation>Al motore multimediale manca un componente necessario a questo file: %1.</translation>
+    </message>
+    <message>
+        <source>The media engine has no playbin element.</source>
+        <translation>Il motore multimediale non ha l&apos;elemento «playbin».</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1</source>
+        <translation>Impossibile aprire il file %1</translation>
+    </message>
+    <message>
+        <source>an entry holds a line break</source>
+        <translation>una voce contiene un a capo</translation>
+    </message>
+</context>
+<context>
     <name>FileUri</name>
     <message>
         <source>%1 is not a local file; only files on this computer can be played.</source>
@@ -464,6 +511,21 @@ al computer</translation>
     <message>
         <source>              Enter presses it</source>
         <translation>              Spazio/Invio lo preme</translation>
+    </message>
+</context>
+<context>
+    <name>LogOnEntry</name>
+    <message>
+        <source>Aubade return greeting</source>
+        <translation>Aubade – saluto al ritorno</translation>
+    </message>
+    <message>
+        <source>Plays today&apos;s song on the first return to the computer each day</source>
+        <translation>Riproduce il brano del giorno al primo ritorno al computer di ogni giorno</translation>
+    </message>
+    <message>
+        <source>Plays today&apos;s song at log-on</source>
+        <translation>Riproduce il brano del giorno all&apos;accesso</translation>
     </message>
 </context>
 <context>

@@ -280,6 +280,53 @@
     </message>
 </context>
 <context>
+    <name>Errors</name>
+    <message>
+        <source>Failed to set data for &apos;%1&apos;</source>
+        <translation>「%1」のデータを保存できませんでした。</translation>
+    </message>
+    <message>
+        <source>List index out of bounds (%1)</source>
+        <translation>リストのインデックスが範囲外です (%1)</translation>
+    </message>
+    <message>
+        <source>No MCI device open</source>
+        <translation>メディアデバイスが開かれていません。</translation>
+    </message>
+    <message>
+        <source>Unknown error code</source>
+        <translation>不明なエラーコードです。</translation>
+    </message>
+    <message>
+        <source>The media engine could not start: %1</source>
+        <translation>メディアエンジンを起動できません：%1。</translation>
+    </message>
+    <message>
+        <source>The media file did not open in time.</source>
+        <translation>メディアファイルを時間内に開けませんでした。</translation>
+    </message>
+    <message>
+        <source>Not a regular file.</source>
+        <translation>通常のファイルではありません。</translation>
+    </message>
+    <message>
+        <source>The media engine lacks a part this file needs: %1.</source>
+        <translation>メディアエンジンに、このファイルに必要なコンポーネントがありません：%1。</translation>
+    </message>
+    <message>
+        <source>The media engine has no playbin element.</source>
+        <translation>メディアエンジンに playbin 要素がありません。</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1</source>
+        <translation>ファイル %1 を開けません。</translation>
+    </message>
+    <message>
+        <source>an entry holds a line break</source>
+        <translation>項目に改行が含まれています</translation>
+    </message>
+</context>
+<context>
     <name>FileUri</name>
     <message>
         <source>%1 is not a local file; only files on this computer can be played.</source>
@@ -464,6 +511,21 @@ to the computer</source>
     <message>
         <source>              Enter presses it</source>
         <translation>              Space/Enter で押す</translation>
+    </message>
+</context>
+<context>
+    <name>LogOnEntry</name>
+    <message>
+        <source>Aubade return greeting</source>
+        <translation>Aubade 戻ったときのあいさつ</translation>
+    </message>
+    <message>
+        <source>Plays today&apos;s song on the first return to the computer each day</source>
+        <translation>毎日最初にコンピューターに戻ったときに今日の曲を再生します</translation>
+    </message>
+    <message>
+        <source>Plays today&apos;s song at log-on</source>
+        <translation>ログオン時に今日の曲を再生します</translation>
     </message>
 </context>
 <context>

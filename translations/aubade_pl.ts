@@ -280,6 +280,53 @@
     </message>
 </context>
 <context>
+    <name>Errors</name>
+    <message>
+        <source>Failed to set data for &apos;%1&apos;</source>
+        <translation>Nie można zapisać danych „%1”</translation>
+    </message>
+    <message>
+        <source>List index out of bounds (%1)</source>
+        <translation>Indeks listy poza zakresem (%1)</translation>
+    </message>
+    <message>
+        <source>No MCI device open</source>
+        <translation>Brak otwartego urządzenia multimedialnego</translation>
+    </message>
+    <message>
+        <source>Unknown error code</source>
+        <translation>Nieznany kod błędu</translation>
+    </message>
+    <message>
+        <source>The media engine could not start: %1</source>
+        <translation>Nie można uruchomić silnika multimediów: %1</translation>
+    </message>
+    <message>
+        <source>The media file did not open in time.</source>
+        <translation>Plik multimedialny nie otworzył się na czas.</translation>
+    </message>
+    <message>
+        <source>Not a regular file.</source>
+        <translation>To nie jest zwykły plik.</translation>
+    </message>
+    <message>
+        <source>The media engine lacks a part this file needs: %1.</source>
+        <translation>W silniku multimediów brakuje składnika potrzebnego do tego pliku: %1.</translation>
+    </message>
+    <message>
+        <source>The media engine has no playbin element.</source>
+        <translation>W silniku multimediów brakuje elementu „playbin”.</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1</source>
+        <translation>Nie można otworzyć pliku %1</translation>
+    </message>
+    <message>
+        <source>an entry holds a line break</source>
+        <translation>wpis zawiera znak końca wiersza</translation>
+    </message>
+</context>
+<context>
     <name>FileUri</name>
     <message>
         <source>%1 is not a local file; only files on this computer can be played.</source>
@@ -464,6 +511,21 @@ do komputera</translation>
     <message>
         <source>              Enter presses it</source>
         <translation>              Spacja/Enter ją naciska</translation>
+    </message>
+</context>
+<context>
+    <name>LogOnEntry</name>
+    <message>
+        <source>Aubade return greeting</source>
+        <translation>Aubade – powitanie po powrocie</translation>
+    </message>
+    <message>
+        <source>Plays today&apos;s song on the first return to the computer each day</source>
+        <translation>Odtwarza dzisiejszy utwór przy pierwszym powrocie do komputera danego dnia</translation>
+    </message>
+    <message>
+        <source>Plays today&apos;s song at log-on</source>
+        <translation>Odtwarza dzisiejszy utwór przy logowaniu</translation>
     </message>
 </context>
 <context>

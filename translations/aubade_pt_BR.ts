@@ -280,6 +280,53 @@
     </message>
 </context>
 <context>
+    <name>Errors</name>
+    <message>
+        <source>Failed to set data for &apos;%1&apos;</source>
+        <translation>Não foi possível salvar os dados de “%1”</translation>
+    </message>
+    <message>
+        <source>List index out of bounds (%1)</source>
+        <translation>Índice da lista fora dos limites (%1)</translation>
+    </message>
+    <message>
+        <source>No MCI device open</source>
+        <translation>Nenhum dispositivo de mídia está aberto</translation>
+    </message>
+    <message>
+        <source>Unknown error code</source>
+        <translation>Código de erro desconhecido</translation>
+    </message>
+    <message>
+        <source>The media engine could not start: %1</source>
+        <translation>Não foi possível iniciar o mecanismo de mídia: %1</translation>
+    </message>
+    <message>
+        <source>The media file did not open in time.</source>
+        <translation>O arquivo de mídia não abriu a tempo.</translation>
+    </message>
+    <message>
+        <source>Not a regular file.</source>
+        <translation>Não é um arquivo comum.</translation>
+    </message>
+    <message>
+        <source>The media engine lacks a part this file needs: %1.</source>
+        <translation>Falta ao mecanismo de mídia um componente de que este arquivo precisa: %1.</translation>
+    </message>
+    <message>
+        <source>The media engine has no playbin element.</source>
+        <translation>O mecanismo de mídia não tem o elemento “playbin”.</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1</source>
+        <translation>Não foi possível abrir o arquivo %1</translation>
+    </message>
+    <message>
+        <source>an entry holds a line break</source>
+        <translation>uma entrada contém uma quebra de linha</translation>
+    </message>
+</context>
+<context>
     <name>FileUri</name>
     <message>
         <source>%1 is not a local file; only files on this computer can be played.</source>
@@ -464,6 +511,21 @@ voltar ao computador</translation>
     <message>
         <source>              Enter presses it</source>
         <translation>              Espaço/Enter o aciona</translation>
+    </message>
+</context>
+<context>
+    <name>LogOnEntry</name>
+    <message>
+        <source>Aubade return greeting</source>
+        <translation>Aubade – saudação ao voltar</translation>
+    </message>
+    <message>
+        <source>Plays today&apos;s song on the first return to the computer each day</source>
+        <translation>Reproduz a música do dia na primeira vez que você volta ao computador a cada dia</translation>
+    </message>
+    <message>
+        <source>Plays today&apos;s song at log-on</source>
+        <translation>Reproduz a música do dia no login</translation>
     </message>
 </context>
 <context>

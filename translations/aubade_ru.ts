@@ -280,6 +280,53 @@
     </message>
 </context>
 <context>
+    <name>Errors</name>
+    <message>
+        <source>Failed to set data for &apos;%1&apos;</source>
+        <translation>Не удалось сохранить данные «%1»</translation>
+    </message>
+    <message>
+        <source>List index out of bounds (%1)</source>
+        <translation>Индекс списка вне допустимого диапазона (%1)</translation>
+    </message>
+    <message>
+        <source>No MCI device open</source>
+        <translation>Нет открытого мультимедийного устройства</translation>
+    </message>
+    <message>
+        <source>Unknown error code</source>
+        <translation>Неизвестный код ошибки</translation>
+    </message>
+    <message>
+        <source>The media engine could not start: %1</source>
+        <translation>Не удалось запустить медиадвижок: %1</translation>
+    </message>
+    <message>
+        <source>The media file did not open in time.</source>
+        <translation>Медиафайл не открылся вовремя.</translation>
+    </message>
+    <message>
+        <source>Not a regular file.</source>
+        <translation>Это не обычный файл.</translation>
+    </message>
+    <message>
+        <source>The media engine lacks a part this file needs: %1.</source>
+        <translation>В медиадвижке нет компонента, нужного для этого файла: %1.</translation>
+    </message>
+    <message>
+        <source>The media engine has no playbin element.</source>
+        <translation>В медиадвижке нет элемента «playbin».</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1</source>
+        <translation>Не удаётся открыть файл %1</translation>
+    </message>
+    <message>
+        <source>an entry holds a line break</source>
+        <translation>запись содержит перевод строки</translation>
+    </message>
+</context>
+<context>
     <name>FileUri</name>
     <message>
         <source>%1 is not a local file; only files on this computer can be played.</source>
@@ -464,6 +511,21 @@ to the computer</source>
     <message>
         <source>              Enter presses it</source>
         <translation>              Пробел/Enter нажимает</translation>
+    </message>
+</context>
+<context>
+    <name>LogOnEntry</name>
+    <message>
+        <source>Aubade return greeting</source>
+        <translation>Aubade — приветствие при возвращении</translation>
+    </message>
+    <message>
+        <source>Plays today&apos;s song on the first return to the computer each day</source>
+        <translation>Воспроизводит песню дня при первом за день возвращении к компьютеру</translation>
+    </message>
+    <message>
+        <source>Plays today&apos;s song at log-on</source>
+        <translation>Воспроизводит песню дня при входе в систему</translation>
     </message>
 </context>
 <context>

@@ -280,6 +280,53 @@
     </message>
 </context>
 <context>
+    <name>Errors</name>
+    <message>
+        <source>Failed to set data for &apos;%1&apos;</source>
+        <translation>无法保存“%1”的数据。</translation>
+    </message>
+    <message>
+        <source>List index out of bounds (%1)</source>
+        <translation>列表索引超出范围 (%1)</translation>
+    </message>
+    <message>
+        <source>No MCI device open</source>
+        <translation>没有打开的媒体设备。</translation>
+    </message>
+    <message>
+        <source>Unknown error code</source>
+        <translation>未知错误代码。</translation>
+    </message>
+    <message>
+        <source>The media engine could not start: %1</source>
+        <translation>无法启动媒体引擎：%1。</translation>
+    </message>
+    <message>
+        <source>The media file did not open in time.</source>
+        <translation>媒体文件未能及时打开。</translation>
+    </message>
+    <message>
+        <source>Not a regular file.</source>
+        <translation>不是普通文件。</translation>
+    </message>
+    <message>
+        <source>The media engine lacks a part this file needs: %1.</source>
+        <translation>媒体引擎缺少此文件所需的组件：%1。</translation>
+    </message>
+    <message>
+        <source>The media engine has no playbin element.</source>
+        <translation>媒体引擎没有 playbin 元素。</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1</source>
+        <translation>无法打开文件 %1。</translation>
+    </message>
+    <message>
+        <source>an entry holds a line break</source>
+        <translation>某个条目含有换行符</translation>
+    </message>
+</context>
+<context>
     <name>FileUri</name>
     <message>
         <source>%1 is not a local file; only files on this computer can be played.</source>
@@ -464,6 +511,21 @@ to the computer</source>
     <message>
         <source>              Enter presses it</source>
         <translation>              空格或回车键按下它</translation>
+    </message>
+</context>
+<context>
+    <name>LogOnEntry</name>
+    <message>
+        <source>Aubade return greeting</source>
+        <translation>Aubade 回来时的问候</translation>
+    </message>
+    <message>
+        <source>Plays today&apos;s song on the first return to the computer each day</source>
+        <translation>每天第一次回到电脑前时播放今天的歌曲</translation>
+    </message>
+    <message>
+        <source>Plays today&apos;s song at log-on</source>
+        <translation>登录时播放今天的歌曲</translation>
     </message>
 </context>
 <context>

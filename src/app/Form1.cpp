@@ -87,8 +87,9 @@ TSpeedButton* MakeNavigationButton(QWidget* parent, const char* name, const layo
 }  // namespace
 
 TForm1::TForm1() {
+  // The designed caption "Form1" is never shown: the window is called by the
+  // application's title (the layer's TForm), as its task bar button is.
   setObjectName("Form1");
-  setWindowTitle("Form1");
   QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
   QFont::insertSubstitution("Arial", "Liberation Sans");
   platform::SetWidgetFont(this, kFormFont);

@@ -36,7 +36,8 @@ bool WriteEntry(const char* value, const std::string& data) {
 
 // Shows the error box Auto Start's failure shows, naming what was not set.
 void TellNotSet(const std::string& name) {
-  platform::Application->ShowException(platform::Format(platform::kSetDataFailure, name));
+  platform::Application->ShowException(
+      platform::ERegistryException(platform::ErrorWords(platform::kSetDataFailure, {name})));
 }
 
 // The watcher's entry set to start it, or disabled: true once written; false,

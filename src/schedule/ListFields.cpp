@@ -56,6 +56,6 @@ void TForm1::RewriteList() {
         platform::FillIn(platform::Translate("Boxes",
                                              "Could not save the weekday list %1: %2. "
                                              "The old list stays as it was."),
-                         {Edit1->Text(), outcome.reason}),
+                         {Edit1->Text(), platform::ShownWords(outcome.reason)}),
         platform::Translate("Boxes", "Weekday list"));
 }

@@ -9,6 +9,7 @@
 #include "platform/core/Exception.h"
 #include "platform/core/Files.h"
 #include "platform/core/LogNote.h"
+#include "platform/core/SystemWords.h"
 
 namespace listfile {
 
@@ -57,8 +58,8 @@ void Warn(const std::string& text) {
 }
 
 // What the system said of the last failed call, in its own words.
-std::string Reason() {
-  return std::strerror(errno);
+platform::ErrorWords Reason() {
+  return platform::SystemReason(errno);
 }
 
 }  // namespace
@@ -67,14 +68,15 @@ void CreateDefault(const std::string& path, const std::string& entry) {
   if (platform::WriteNewFile(path, DefaultListBytes(entry)))
     Note("made the default list " + path);
   else
-    Warn("could not make the default list " + path + ": " + Reason());
+    Warn("could not make the default list " + path + ": " + Reason().Logged());
 }
 
 std::vector<std::string> Read(const std::string& path) {
   const auto bytes = platform::ReadWholeFile(path);
   if (!bytes) {
-    Warn("could not read " + path + ": " + Reason());
-    throw platform::EFOpenError(platform::Format("Cannot open file %s", path));
+    Warn("could not read " + path + ": " + Reason().Logged());
+    throw platform::EFOpenError(
+        platform::ErrorWords(platform::TranslateLater("Errors", "Cannot open file %1"), {path}));
   }
   std::vector<std::string> lines = ParseLines(*bytes);
   Note("read " + path + ": " + std::to_string(lines.size()) + " lines");
@@ -86,7 +88,8 @@ RewriteOutcome Rewrite(const std::string& path, const std::vector<std::string>& 
   const auto written_end = lines.begin() + static_cast<std::ptrdiff_t>(written);
   RewriteOutcome outcome;
   if (!std::all_of(lines.begin(), written_end, FitsOnALine)) {
-    outcome = {RewriteResult::Failed, "an entry holds a line break"};
+    outcome = {RewriteResult::Failed, platform::ErrorWords(platform::TranslateLater(
+                                          "Errors", "an entry holds a line break"))};
   } else if (!platform::ReplaceFileAtomically(path, RewrittenListBytes(lines),
                                               platform::ReplacedMode::KeepOld)) {
     outcome.reason = Reason();  // before anything else can change errno
@@ -95,7 +98,7 @@ RewriteOutcome Rewrite(const std::string& path, const std::vector<std::string>& 
     Note("rewrote " + path);
     return outcome;
   }
-  Warn("could not rewrite " + path + ": " + outcome.reason + "; the old list stays");
+  Warn("could not rewrite " + path + ": " + outcome.reason.Logged() + "; the old list stays");
   return outcome;
 }
 

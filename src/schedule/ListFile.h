@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Exception.h"
+
 namespace listfile {
 
 constexpr int kWeekdays = 7;
@@ -30,7 +32,8 @@ enum class RewriteResult {
 };
 struct RewriteOutcome {
   RewriteResult result = RewriteResult::Written;
-  std::string reason;  // why it was not written, in the system's words
+  // Why it was not written: English for the log, and as the user reads it.
+  platform::ErrorWords reason{std::string()};
 };
 
 // Creates the default file; failures are not reported.

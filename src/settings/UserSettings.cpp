@@ -8,6 +8,7 @@
 #include "app/Form1.h"
 #include "platform/core/Files.h"
 #include "platform/core/LogNote.h"
+#include "platform/core/SystemWords.h"
 
 namespace settingsfile {
 
@@ -168,7 +169,7 @@ UserSettings Read(const std::string& path) {
   if (!bytes) {
     platform::LogWarning(
         platform::LogArea::Settings,
-        "could not read " + path + ": " + std::strerror(errno) + "; the defaults hold");
+        "could not read " + path + ": " + platform::EnglishReason(errno) + "; the defaults hold");
     return UserSettings();
   }
   std::vector<std::string> problems;
@@ -191,13 +192,13 @@ std::optional<UserSettings> WriteSetting(const std::string& path, SettingKey key
   if (!held) {
     platform::LogWarning(
         platform::LogArea::Settings,
-        "could not read " + path + ": " + std::strerror(errno) + "; left as it was");
+        "could not read " + path + ": " + platform::EnglishReason(errno) + "; left as it was");
     return std::nullopt;
   }
   const std::string bytes = WithSetting(*held, key, settings);
   if (!platform::ReplaceFileAtomically(path, bytes)) {
     platform::LogWarning(platform::LogArea::Settings,
-                         "could not write " + path + ": " + std::strerror(errno));
+                         "could not write " + path + ": " + platform::EnglishReason(errno));
     return std::nullopt;
   }
   platform::LogNote(platform::LogArea::Settings, "wrote " + KeyLine(settings, key) + " in " + path);

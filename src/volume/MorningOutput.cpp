@@ -19,6 +19,7 @@
 #include "platform/core/LogNote.h"
 #include "platform/core/ProcessIdentity.h"
 #include "platform/core/Services.h"
+#include "platform/core/SystemWords.h"
 #include "settings/UserSettings.h"
 
 namespace {
@@ -114,14 +115,14 @@ struct KeptRecord {
 
 bool WriteRecordAt(const std::string& path, const OutputRecord& record) {
   if (platform::ReplaceFileAtomically(path, FormatOutputRecord(record))) return true;
-  Warn("could not keep a record of the output in " + path + ": " + std::strerror(errno) +
+  Warn("could not keep a record of the output in " + path + ": " + platform::EnglishReason(errno) +
        "; a run that dies cannot give it back");
   return false;
 }
 
 void DropRecordAt(const std::string& path) {
   if (std::remove(path.c_str()) != 0 && errno != ENOENT)
-    Warn("could not remove " + path + ": " + std::strerror(errno));
+    Warn("could not remove " + path + ": " + platform::EnglishReason(errno));
 }
 
 // A record file. A damaged one is dropped with a warning, the output left

@@ -10,6 +10,7 @@
 
 #include "platform/core/Files.h"
 #include "platform/core/LogNote.h"
+#include "platform/core/SystemWords.h"
 
 namespace {
 
@@ -66,8 +67,8 @@ bool WriteGreetingNote(const std::string& path, const std::string& day) {
     platform::LogNote(platform::LogArea::Watch, "noted " + day + " as greeted in " + path);
     return true;
   }
-  platform::LogWarning(platform::LogArea::Watch,
-                       "could not note the day greeted in " + path + ": " + std::strerror(errno));
+  platform::LogWarning(platform::LogArea::Watch, "could not note the day greeted in " + path +
+                                                     ": " + platform::EnglishReason(errno));
   return false;
 }
 

@@ -12,6 +12,7 @@
 #include "platform/core/Launch.h"
 #include "platform/core/LogNote.h"
 #include "platform/core/Places.h"
+#include "platform/core/SystemWords.h"
 #include "platform/desktop/ReturnWatch.h"
 #include "watch/GreetingDay.h"
 
@@ -27,7 +28,7 @@ void StartMorningRun(const std::string& player) {
     platform::LogNote(platform::LogArea::Watch, "started a morning run of " + player);
   else
     platform::LogWarning(platform::LogArea::Watch,
-                         "could not start " + player + ": " + std::strerror(errno));
+                         "could not start " + player + ": " + platform::EnglishReason(errno));
 }
 
 }  // namespace

@@ -11,9 +11,12 @@
 #include <vector>
 
 #include "platform/core/Exception.h"
+#include "platform/language/Language.h"
 #include "platform/media/GstInit.h"
 #include "platform/media/GstRefs.h"
 #include "platform/media/PlaybinDevice.h"
+#include "support/CompiledLocale.h"
+#include "support/EnvOverride.h"
 #include "support/TestMedia.h"
 
 namespace {
@@ -93,6 +96,48 @@ TEST(MissingEnginePart, TheOpensTextNamesWhatIsMissing) {
   } catch (const platform::EMCIDeviceError& error) {
     EXPECT_EQ(error.Message(), "Could not determine type of stream.");
   }
+}
+
+// The box names the missing part in the language of the sentence around it:
+// the engine's own words for it in German under German, and in English while
+// the program speaks English, though the user's locale be German. The log
+// keeps the English names either way.
+TEST(MissingEnginePart, TheBoxNamesThePartInTheBoxsLanguageAndTheLogInEnglish) {
+  const std::string locales = CompiledLocaleFolder("de_DE.UTF-8");
+  if (locales.empty()) GTEST_SKIP() << "needs localedef and the locales package's sources";
+  const EnvOverride locale_path("LOCPATH", locales);
+  const EnvOverride messages("LC_ALL", "de_DE.UTF-8");
+  const EnvOverride list("LANGUAGE", "");
+  platform::EnsureGstInit();
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const std::string path = dir.filePath("song.flac").toStdString();
+  ASSERT_TRUE(testmedia::WriteEncodedTone(path, "flacenc", 600));
+  const std::string english =
+      "The media engine lacks a part this file needs: Free Lossless Audio Codec (FLAC) decoder.";
+  for (const bool german : {true, false}) {
+    SCOPED_TRACE(german ? "in German" : "in English");
+    if (german)
+      ASSERT_EQ(platform::UseDesktopLanguage(), "de_DE");
+    else
+      platform::UseNoTranslation();
+    const HiddenElements hidden("audio/x-flac", GST_ELEMENT_FACTORY_TYPE_DECODER);
+    try {
+      platform::NewPlaybinDevice()->Open(path, {});
+      ADD_FAILURE() << "opened without the part";
+    } catch (const platform::EMCIDeviceError& error) {
+      EXPECT_EQ(error.Message(), english);
+      const std::string shown = platform::ShownWords(error.Words());
+      if (german) {
+        EXPECT_EQ(shown.rfind("Der Medien-Engine fehlt eine Komponente", 0), 0u) << shown;
+        EXPECT_EQ(shown.find("(FLAC) decoder"), std::string::npos) << shown;
+        EXPECT_NE(shown.find("FLAC"), std::string::npos) << shown;
+      } else {
+        EXPECT_EQ(shown, english);
+      }
+    }
+  }
+  platform::UseNoTranslation();
 }
 
 }  // namespace

@@ -2,7 +2,10 @@
 // really start autostart entries take them: GLib's launcher (how GNOME's
 // session starts them) and systemd's XDG autostart generator (KDE Plasma and
 // other systemd-managed sessions), for program folders whose names trip one
-// or the other.
+// or the other; and their names and comments in every language the program
+// speaks, as GLib's desktop entry reader gives them to a desktop's list of
+// log-on programs.
+#include <glib.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -222,6 +225,68 @@ TEST(SessionRunnerLink, OnlyAPathThatNeedsItGetsTheLinkAndCancelTakesItAway) {
   moved.WriteEntry("");
   EXPECT_FALSE(fs::exists(fs::symlink_status(moved.Link())));
   EXPECT_NE(FileBytes(moved.Entry()).find("\nExec=\n"), std::string::npos);
+}
+
+// A key of an entry as GLib reads it for a desktop in `language` ("" the
+// untranslated one); "(none)" where it cannot.
+std::string LocaleKey(const fs::path& entry, const char* key, const char* language) {
+  GKeyFile* file = g_key_file_new();
+  std::string value = "(none)";
+  if (g_key_file_load_from_file(file, entry.c_str(), G_KEY_FILE_KEEP_TRANSLATIONS, nullptr)) {
+    gchar* read = g_key_file_get_locale_string(file, G_KEY_FILE_DESKTOP_GROUP, key,
+                                               *language ? language : nullptr, nullptr);
+    if (read) value = read;
+    g_free(read);
+  }
+  g_key_file_free(file);
+  return value;
+}
+
+// An entry written before the entries spoke other languages starts the
+// program as ever; the next switch rewrites it with a name and a comment for
+// each language, which a German, French or Chinese desktop reads in its own
+// (a regional variant falling back on the language), and it still starts
+// exactly the program.
+TEST(SessionRunnerLanguages, TheNextSwitchWritesEveryLanguageIntoAnOldEntry) {
+  if (const std::string missing = MissingRunner(); !missing.empty()) GTEST_SKIP() << missing;
+  RunnerWorld world("plain");
+  fs::create_directories(world.Entry().parent_path());
+  std::ofstream(world.Entry()) << "[Desktop Entry]\nType=Application\nName=Aubade\n"
+                                  "Comment=Plays today's song at log-on\nExec=\""
+                               << world.Program().string()
+                               << "\"\nTerminal=false\nX-GNOME-Autostart-enabled=true\n";
+  {
+    SCOPED_TRACE("the old entry");
+    ExpectEntryStarts(world, world.Entry(), world.Program(), "app-autorun@autostart.service");
+  }
+  EXPECT_EQ(LocaleKey(world.Entry(), "Comment", "de"), "Plays today's song at log-on");
+  world.WriteEntry(world.Program().string());
+  world.WriteEntry(world.Watcher().string(), platform::kWatcherValue);
+  {
+    SCOPED_TRACE("the entry rewritten");
+    ExpectEntryStarts(world, world.Entry(), world.Program(), "app-autorun@autostart.service");
+  }
+  struct Case {
+    fs::path entry;
+    const char* key;
+    const char* language;
+    const char* read;
+  };
+  for (const Case& c : {
+           Case{world.Entry(), "Name", "de_DE", "Aubade"},
+           Case{world.Entry(), "Comment", "de_DE", "Spielt das Lied des Tages bei der Anmeldung"},
+           Case{world.Entry(), "Comment", "", "Plays today's song at log-on"},
+           Case{world.WatcherEntry(), "Name", "de", "Aubade – Begrüßung bei der Rückkehr"},
+           Case{world.WatcherEntry(), "Comment", "de",
+                "Spielt das Lied des Tages, wenn Sie am Tag zum ersten Mal an den Computer "
+                "zurückkehren"},
+           Case{world.WatcherEntry(), "Name", "fr_CA", "Aubade – accueil au retour"},
+           Case{world.WatcherEntry(), "Name", "zh_CN", "Aubade 回来时的问候"},
+           Case{world.WatcherEntry(), "Name", "", "Aubade return greeting"},
+       }) {
+    EXPECT_EQ(LocaleKey(c.entry, c.key, c.language), c.read) << c.key << "[" << c.language << "]\n"
+                                                             << FileBytes(c.entry);
+  }
 }
 
 TEST(SessionRunnerLink, SomethingElseWhereTheLinkGoesIsLeftAlone) {

@@ -74,7 +74,7 @@ left_under() { [ -e "$1" ] && find "$1" -mindepth 1 -printf '%P\n' | sort; }
 await_window() {
   local id
   for _ in $(seq 600); do
-    id=$(xdotool search --onlyvisible --name '^Form1$' 2>/dev/null | head -n 1)
+    id=$(xdotool search --onlyvisible --name '^Aubade$' 2>/dev/null | head -n 1)
     [ -n "$id" ] && printf '%s' "$id" && return 0
     sleep 0.1
   done
@@ -155,7 +155,7 @@ check_menu_start() {
   await_stream "$started_pid" paused || fail "the song did not end"
   sleep 5  # a program in start-up mode closes within a second or two of the end
   kill -0 "$started_pid" 2>/dev/null || fail "the program closed itself: started in start-up mode"
-  xdotool search --onlyvisible --pid "$started_pid" --name '^Form1$' >/dev/null || fail "its window is gone"
+  xdotool search --onlyvisible --pid "$started_pid" --name '^Aubade$' >/dev/null || fail "its window is gone"
   kill "$started_pid"
   for _ in $(seq 100); do kill -0 "$started_pid" 2>/dev/null || break; sleep 0.1; done
   started_pid=""

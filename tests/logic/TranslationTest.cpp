@@ -2,9 +2,11 @@
 // reader speaks comes through a translation, and each fits its control.
 //
 // The pseudo-language (made by the build from the sources, every text wrapped
-// in "[«" "»]" and 40 % longer) finds a text that was never marked: it shows
-// without the markers. Each shipped language is measured against the controls
-// with the program's own fonts, and its .ts holds no unfinished message.
+// in "[«" "»]" and 40 % longer, its place markers left outside) finds a text
+// that was never marked: it shows without the markers, also as the value of a
+// marked sentence. Each shipped language is measured against the controls
+// with the program's own fonts, and its .ts translates every text the sources
+// mark now.
 #include <gtest/gtest.h>
 
 #include <QAccessible>
@@ -18,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QTabBar>
@@ -27,13 +30,18 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "app/Mainform.h"
+#include "platform/controls/Application.h"
+#include "platform/core/Services.h"
 #include "platform/language/Language.h"
+#include "support/LogCapture.h"
 #include "support/ProgramHarness.h"
 
 namespace {
@@ -232,6 +240,11 @@ std::vector<ShownText> EveryText(ProgramHarness& program) {
   form.WeekIndicator->setCurrentIndex(2);
   form.WeekIndicator->activated(2);
   form.CheckBox3->click();  // no watcher beside the test program: a box
+  // An error box of the layer's: the weekday list cannot be read.
+  std::filesystem::remove(program.ListPath());
+  std::filesystem::create_directory(program.ListPath());
+  form.TabbedNotebook1->setCurrentIndex(1);
+  program.Click(form.Button8);
   program.Settle();
   face.ReadBoxesAndDialogs();
   return face.texts;
@@ -241,8 +254,34 @@ std::string Describe(const ShownText& text) {
   return text.where + ": \"" + text.text.toStdString() + "\"";
 }
 
-bool Marked(const QString& text) {
-  return text.startsWith(QString::fromUtf8(kOpen)) && text.endsWith(QString::fromUtf8(kClose));
+enum class Marking { Marked, Unmarked, UsersOwn };
+
+// Marked when every letter lies inside the markers, once the user's own
+// words are taken out: the paths in the program's folder and the start's
+// arguments. A text of the user's words alone is neither.
+Marking MarkingOf(QString text, const std::string& folder,
+                  const std::vector<std::string>& arguments) {
+  text.remove(QRegularExpression(QRegularExpression::escape(QString::fromStdString(folder)) +
+                                 QStringLiteral("[^\\s\\[]*")));
+  for (const std::string& argument : arguments) text.remove(QString::fromStdString(argument));
+  text.remove(QStringLiteral("song.wav"));
+  const QString open = QString::fromUtf8(kOpen);
+  const QString close = QString::fromUtf8(kClose);
+  int depth = 0;
+  bool letters = false;
+  for (qsizetype at = 0; at < text.size(); ++at) {
+    if (text.mid(at, open.size()) == open) {
+      ++depth;
+      at += open.size() - 1;
+    } else if (text.mid(at, close.size()) == close) {
+      --depth;
+      at += close.size() - 1;
+    } else if (text.at(at).isLetter()) {
+      if (depth <= 0) return Marking::Unmarked;
+      letters = true;
+    }
+  }
+  return letters ? Marking::Marked : Marking::UsersOwn;
 }
 
 // Each text too wide for its room, once however often the walk met it.
@@ -284,13 +323,11 @@ TEST(PseudoLanguage, EveryTextTheUserReadsOrHearsWasMarked) {
     // The weekday names are the locale's own, and file names are the user's.
     const std::string bytes = text.text.toStdString();
     if (std::find(days.begin(), days.end(), bytes) != days.end()) continue;
-    if (bytes.find(program.Folder()) != std::string::npos ||
-        bytes.find("song.wav") != std::string::npos)
-      continue;
-    if (Marked(text.text))
-      ++marked;
-    else
-      unmarked.insert(Describe(text));
+    // The boxes' caption is the application's title, the program's name.
+    if (bytes == platform::Application->Title()) continue;
+    const Marking marking = MarkingOf(text.text, program.Folder(), program.arguments);
+    if (marking == Marking::Marked) ++marked;
+    if (marking == Marking::Unmarked) unmarked.insert(Describe(text));
   }
   if (std::getenv("AUBADE_SHOW_TEXTS"))
     for (const ShownText& text : texts) std::printf("%s [%d]\n", Describe(text).c_str(), text.room);
@@ -298,6 +335,9 @@ TEST(PseudoLanguage, EveryTextTheUserReadsOrHearsWasMarked) {
   // The walk itself reached the window, its pages, the boxes and the names.
   EXPECT_GT(marked, 60u);
   ASSERT_FALSE(program.boxes.empty());
+  EXPECT_TRUE(std::any_of(program.boxes.begin(), program.boxes.end(), [](const Box& box) {
+    return box.error_icon;
+  })) << "no error box was reached";
   // A text 40 % longer that no longer fits is where a longer language would
   // be cut off: listed, for whoever translates, but no fault of the program.
   for (const std::string& fault : TooWide(texts))
@@ -323,27 +363,67 @@ TEST_P(ShippedLanguage, EveryCaptionFitsItsControl) {
   for (const std::string& fault : TooWide(texts)) ADD_FAILURE() << GetParam() << ": " << fault;
 }
 
-// Every message has its translation, and none is left from texts the
-// program no longer has: lupdate marks those "unfinished" and "obsolete"
-// ("vanished" for texts that lupdate -no-obsolete would drop).
-TEST_P(ShippedLanguage, ItsTranslationsAreCompleteAndCurrent) {
-  QFile file(
-      QStringLiteral(AUBADE_TS_FOLDER "/aubade_%1.ts").arg(QString::fromStdString(GetParam())));
-  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+namespace {
+
+// A .ts file's messages: "context / source" and the translation's type
+// ("" when finished, "unfinished", "obsolete", "vanished") with its text.
+struct TsMessage {
+  QString type;
+  QString translation;
+};
+
+std::map<std::string, TsMessage> ReadTs(const QString& path, std::string& error) {
+  std::map<std::string, TsMessage> messages;
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) {
+    error = "cannot read " + path.toStdString();
+    return messages;
+  }
   QXmlStreamReader ts(&file);
-  int messages = 0;
+  QString context;
+  QString source;
   while (!ts.atEnd()) {
     ts.readNext();
     if (!ts.isStartElement()) continue;
-    if (ts.name() == QLatin1String("message")) ++messages;
+    if (ts.name() == QLatin1String("name")) context = ts.readElementText();
+    if (ts.name() == QLatin1String("source")) source = ts.readElementText();
     if (ts.name() != QLatin1String("translation")) continue;
-    const QString type = ts.attributes().value(QLatin1String("type")).toString();
-    const QString text = ts.readElementText();
-    EXPECT_TRUE(type.isEmpty()) << GetParam() << ": a " << type.toStdString() << " message";
-    EXPECT_FALSE(text.trimmed().isEmpty()) << GetParam() << ": an empty translation";
+    TsMessage& message = messages[(context + QStringLiteral(" / ") + source).toStdString()];
+    message.type = ts.attributes().value(QLatin1String("type")).toString();
+    message.translation = ts.readElementText();
   }
-  EXPECT_FALSE(ts.hasError()) << ts.errorString().toStdString();
-  EXPECT_GT(messages, 100);
+  if (ts.hasError()) error = ts.errorString().toStdString();
+  return messages;
+}
+
+}  // namespace
+
+// Every text the sources mark now (as lupdate reads them into the build's
+// aubade_sources.ts) has its finished translation, and none is left from
+// texts the program no longer has: lupdate marks those "unfinished",
+// "obsolete" and "vanished".
+TEST_P(ShippedLanguage, ItsTranslationsAreCompleteAndCurrent) {
+  std::string error;
+  const auto sources = ReadTs(QStringLiteral(AUBADE_SOURCES_TS), error);
+  ASSERT_TRUE(error.empty()) << error;
+  const auto language = ReadTs(
+      QStringLiteral(AUBADE_TS_FOLDER "/aubade_%1.ts").arg(QString::fromStdString(GetParam())),
+      error);
+  ASSERT_TRUE(error.empty()) << error;
+  EXPECT_GT(sources.size(), 100u);
+  for (const auto& [text, message] : sources) {
+    const auto found = language.find(text);
+    if (found == language.end())
+      ADD_FAILURE() << GetParam() << ": no translation of " << text;
+    else if (!found->second.type.isEmpty() || found->second.translation.trimmed().isEmpty())
+      ADD_FAILURE() << GetParam() << ": an unfinished translation of " << text;
+  }
+  for (const auto& [text, message] : language) {
+    EXPECT_TRUE(message.type.isEmpty())
+        << GetParam() << ": a " << message.type.toStdString() << " message: " << text;
+    EXPECT_TRUE(sources.count(text))
+        << GetParam() << ": a text the sources no longer have: " << text;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Translations, ShippedLanguage,
@@ -419,6 +499,10 @@ TEST(DesktopLanguage, IsTheFirstTheDesktopNamesThatTheProgramSpeaks) {
       {nullptr, nullptr, nullptr, "zh_CN.UTF-8", "zh_CN"},
       {nullptr, nullptr, nullptr, "xx_YY.UTF-8", ""},
       {nullptr, nullptr, nullptr, "C.UTF-8", ""},
+      // The first set variable decides, as the C library reads them: a
+      // locale that names no language is English, whatever follows.
+      {nullptr, "C.UTF-8", nullptr, "de_DE.UTF-8", ""},
+      {nullptr, nullptr, "POSIX", "de_DE.UTF-8", ""},
       {nullptr, nullptr, nullptr, nullptr, ""},
   };
   for (const Case& c : cases) {
@@ -453,4 +537,47 @@ TEST(DesktopLanguage, GermanReachesTheWindowTheWeekdaysAndQtsOwnTexts) {
   ASSERT_FALSE(program.boxes.empty());
   EXPECT_EQ(program.boxes.back().text, "Bitte eine Datei wählen und doppelt klicken");
   EXPECT_EQ(program.boxes.back().caption, "Wochentag einrichten");
+}
+
+// The layer's errors in the user's language in the error box, and the same
+// failure in English in the log: a weekday list that cannot be read, a log-on
+// entry that cannot be written.
+TEST(DesktopLanguage, GermanErrorBoxesWithEnglishLogLines) {
+  InLanguage german(":/i18n/aubade_de.qm", "de_DE");
+  ASSERT_TRUE(german.ok);
+  ProgramHarness program;
+  program.Start();
+  TForm1& form = program.Form();
+  const std::string list = program.ListPath();
+  const std::string entry = platform::services().autostart_dir() + "/autorun.desktop";
+  struct Case {
+    const char* name;
+    std::string made_a_folder;  // where a file should be
+    TObject* clicked;
+    std::string box;
+    std::string category;
+    std::string logged;
+  };
+  for (const Case& c : {
+           Case{"the list", list, form.Button8,
+                "Die Datei " + list + " kann nicht geöffnet werden.", "aubade.list",
+                "could not read " + list + ": Invalid argument"},
+           Case{"the log-on entry", entry, form.Button2,
+                "Daten für \u201Eautorun\u201C konnten nicht gespeichert werden.",
+                "aubade.autostart", "could not write the log-on entry " + entry + ": "},
+       }) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove(c.made_a_folder);
+    std::filesystem::create_directories(c.made_a_folder);
+    const LogCapture log;
+    program.boxes.clear();
+    program.Click(c.clicked);
+    ASSERT_EQ(program.boxes.size(), 1u);
+    EXPECT_EQ(program.boxes[0].text, c.box);
+    EXPECT_TRUE(program.boxes[0].error_icon);
+    const std::vector<std::string> warnings = log.Warnings(c.category);
+    EXPECT_TRUE(std::any_of(warnings.begin(), warnings.end(), [&c](const std::string& line) {
+      return line.rfind(c.logged, 0) == 0;
+    })) << c.logged;
+  }
 }

@@ -10,15 +10,22 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
+#include <cerrno>
+#include <clocale>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/language/Language.h"
+#include "support/CompiledLocale.h"
+#include "support/EnvOverride.h"
 #include "support/FileBytes.h"
+#include "support/LogCapture.h"
 #include "support/ProgramHarness.h"
 
 namespace {
@@ -488,6 +495,48 @@ TEST_F(FailedSaves, AreToldWhoeverRunsTheProgram) {
       {"a list nobody may write", [list] { chmod(list.c_str(), 0444); },
        [list] { chmod(list.c_str(), 0644); }, nullptr},
   });
+}
+
+// Puts German in force while it lives, and English back after.
+class InGerman {
+ public:
+  InGerman() { ok = platform::UseTranslationFile(":/i18n/aubade_de.qm", "de_DE"); }
+  ~InGerman() { platform::UseNoTranslation(); }
+  InGerman(const InGerman&) = delete;
+  InGerman& operator=(const InGerman&) = delete;
+  bool ok = false;
+};
+
+// In German the box gives the system's reason in German too, where the C
+// library has the language (its locale compiled for the test); the log line
+// keeps the English reason.
+TEST_F(FailedSaves, TellTheSystemsReasonInTheUsersLanguage) {
+  const std::string locales = CompiledLocaleFolder("de_DE.UTF-8");
+  if (locales.empty()) GTEST_SKIP() << "needs localedef and the locales package's sources";
+  const EnvOverride locale_path("LOCPATH", locales);
+  StartAndLoad(JoinLines(kOldLines, "\n"));
+  OpenSetupPage();
+  ChooseDay("Wed");
+  const InGerman german;
+  ASSERT_TRUE(german.ok);
+  const LogCapture log;
+  program_.boxes.clear();
+  {
+    const FileSizeLimit limit(16);
+    DoubleClickRow(1);
+  }
+  // The C library's own German words for the reason.
+  const locale_t german_words = newlocale(LC_MESSAGES_MASK, "de_DE.UTF-8", nullptr);
+  ASSERT_NE(german_words, nullptr);
+  const std::string reason = strerror_l(EFBIG, german_words);
+  freelocale(german_words);
+  ASSERT_NE(reason, "File too large");
+  ASSERT_EQ(program_.boxes.size(), 1u);
+  EXPECT_NE(program_.boxes[0].text.find(": " + reason + "."), std::string::npos)
+      << program_.boxes[0].text;
+  const std::vector<std::string> warnings = log.Warnings("aubade.list");
+  ASSERT_EQ(warnings.size(), 1u);
+  EXPECT_NE(warnings[0].find(": File too large"), std::string::npos) << warnings[0];
 }
 
 // Folders the user may not write; root may write any, so these need a user.

@@ -224,7 +224,7 @@ launch() {
     sleep 0.1
   done
   [ -n "$program_pid" ] || { fail "gio launch $entry started no /usr/bin/aubade"; return 1; }
-  await xdotool search --onlyvisible --pid "$program_pid" --name '^Form1$' >/dev/null ||
+  await xdotool search --onlyvisible --pid "$program_pid" --name '^Aubade$' >/dev/null ||
     fail "no window after gio launch $entry"
 }
 

@@ -3,21 +3,36 @@
 the tests start the program in: every text wrapped in "[«" and "»]" and each
 of its lines made 40 % longer, so that a text shown without the markers was
 never marked, and one that no longer fits shows where a longer language
-would be cut off. Place markers ("%1") stay as they are.
+would be cut off. Place markers ("%1") stay as they are, outside the
+markers: what fills them must bring markers of its own (or be the user's, a
+file name), so an English value in a marked sentence still shows as English.
 
     pseudo-translation.py <in.ts> <out.ts>
 """
 import math
+import re
 import sys
 import xml.etree.ElementTree as ElementTree
 
 
-def pseudo(text):
+PLACE_MARKER = re.compile(r"(%[1-9])")
+
+
+def longer(text):
     lines = []
     for line in text.split("\n"):
-        longer = math.ceil(len(line) * 1.4) - len(line)
-        lines.append(line + "~" * longer)
-    return "[«" + "\n".join(lines) + "»]"
+        lines.append(line + "~" * (math.ceil(len(line) * 1.4) - len(line)))
+    return "\n".join(lines)
+
+
+def pseudo(text):
+    pieces = []
+    for piece in PLACE_MARKER.split(text):
+        if PLACE_MARKER.fullmatch(piece):
+            pieces.append(piece)
+        elif piece:
+            pieces.append("[«" + longer(piece) + "»]")
+    return "".join(pieces)
 
 
 def main():

@@ -18,7 +18,7 @@ bool StartProgram(QProcess& process, const std::string& program, const std::stri
 }
 
 std::string AwaitProgramWindow(QProcess& program) {
-  return AwaitWindowTitled(program, "Form1");
+  return AwaitWindowTitled(program, "Aubade");
 }
 
 std::string AwaitWindowTitled(QProcess& program, const std::string& title) {

@@ -139,8 +139,28 @@ TEST(AutostartEntryText, QuotesAndEscapesTheExecLine) {
   }
 }
 
+// The entry without its "Key[language]=" lines, and those lines' keys, one
+// "Key[language]" each.
+std::string Untranslated(const std::string& entry, std::vector<std::string>* keys = nullptr) {
+  std::string kept;
+  std::size_t start = 0;
+  while (start < entry.size()) {
+    const std::size_t end = entry.find('\n', start);
+    const std::string line = entry.substr(start, end - start + 1);
+    start = end == std::string::npos ? entry.size() : end + 1;
+    const std::size_t bracket = line.find('[');
+    if (bracket != std::string::npos && bracket > 0 && bracket < line.find('=')) {
+      if (keys) keys->push_back(line.substr(0, line.find('=')));
+    } else {
+      kept += line;
+    }
+  }
+  return kept;
+}
+
 TEST(AutostartEntryText, EnabledEntryStartsTheProgramWithoutAWorkingFolder) {
-  EXPECT_EQ(AutostartEntryText("/usr/bin/aubade"),
+  std::vector<std::string> translated;
+  EXPECT_EQ(Untranslated(AutostartEntryText("/usr/bin/aubade"), &translated),
             "[Desktop Entry]\n"
             "Type=Application\n"
             "Name=Aubade\n"
@@ -149,11 +169,16 @@ TEST(AutostartEntryText, EnabledEntryStartsTheProgramWithoutAWorkingFolder) {
             "Terminal=false\n"
             "X-GNOME-Autostart-enabled=true\n"
             "X-Aubade-LogOnEntry=true\n");
+  // The comment in every shipped language; the name is the program's own.
+  EXPECT_EQ(translated,
+            (std::vector<std::string>{"Comment[de]", "Comment[es]", "Comment[fr]", "Comment[it]",
+                                      "Comment[ja]", "Comment[pl]", "Comment[pt_BR]", "Comment[ru]",
+                                      "Comment[zh_CN]"}));
 }
 
 TEST(AutostartEntryText, EmptyPathGivesADisabledEntryThatStartsNothing) {
   const std::string entry = AutostartEntryText("");
-  EXPECT_EQ(entry,
+  EXPECT_EQ(Untranslated(entry),
             "[Desktop Entry]\n"
             "Type=Application\n"
             "Name=Aubade\n"
@@ -164,7 +189,9 @@ TEST(AutostartEntryText, EmptyPathGivesADisabledEntryThatStartsNothing) {
 }
 
 TEST(AutostartEntryText, TheWatchersEntrySaysWhatItStarts) {
-  EXPECT_EQ(AutostartEntryText("/usr/bin/aubade-watch", platform::EntryKind::Watcher),
+  std::vector<std::string> translated;
+  EXPECT_EQ(Untranslated(AutostartEntryText("/usr/bin/aubade-watch", platform::EntryKind::Watcher),
+                         &translated),
             "[Desktop Entry]\n"
             "Type=Application\n"
             "Name=Aubade return greeting\n"
@@ -173,7 +200,8 @@ TEST(AutostartEntryText, TheWatchersEntrySaysWhatItStarts) {
             "Terminal=false\n"
             "X-GNOME-Autostart-enabled=true\n"
             "X-Aubade-LogOnEntry=true\n");
-  EXPECT_EQ(AutostartEntryText("", platform::EntryKind::Watcher),
+  EXPECT_EQ(translated.size(), 18u);  // its name and its comment in nine languages
+  EXPECT_EQ(Untranslated(AutostartEntryText("", platform::EntryKind::Watcher)),
             "[Desktop Entry]\n"
             "Type=Application\n"
             "Name=Aubade return greeting\n"

@@ -286,7 +286,7 @@ TEST_F(ListFileTest, AFailedRewriteSaysWhyAndChangesNothing) {
     const auto before = Contents(at);
     const listfile::RewriteOutcome outcome = listfile::Rewrite(path, c.lines);
     EXPECT_EQ(outcome.result, c.result) << c.name;
-    EXPECT_EQ(outcome.reason, c.reason) << c.name;
+    EXPECT_EQ(outcome.reason.Logged(), c.reason) << c.name;
     EXPECT_EQ(Contents(at), before) << c.name;
   }
   // Lines after the seventh are not written, so a break there harms nothing.

@@ -128,7 +128,7 @@ class GivenFilesWindowTest : public ::testing::Test {
     return upper_at != stack.end() && lower_at != stack.end() && upper_at < lower_at;
   }
   static std::size_t MainWindows() {
-    const std::string ids = ShellOutput("xdotool search --onlyvisible --name '^Form1$'");
+    const std::string ids = ShellOutput("xdotool search --onlyvisible --name '^Aubade$'");
     return static_cast<std::size_t>(std::count(ids.begin(), ids.end(), '\n'));
   }
 
@@ -274,7 +274,7 @@ TEST_F(GivenFilesWindowTest, OpenWithThroughTheMenuEntryPlaysTheFileWhateverItsN
   std::string id;
   ASSERT_TRUE(testmedia::RunEventsUntil(
       [&] {
-        id = Trimmed(ShellOutput("xdotool search --onlyvisible --name '^Form1$' | head -n 1"));
+        id = Trimmed(ShellOutput("xdotool search --onlyvisible --name '^Aubade$' | head -n 1"));
         return !id.empty();
       },
       15000));

@@ -1,7 +1,8 @@
 // The built program in the desktop's language: under a German locale its
-// window, a screen reader's names, a box and Qt's own file dialog are German
-// and a morning run still plays and closes; LANGUAGE's list comes first; a
-// language the program does not speak is English, without a word about it.
+// window, a screen reader's names, a box and Qt's own file dialog are German,
+// so are the error boxes of a failure (whose log lines stay English), and a
+// morning run still plays and closes; LANGUAGE's list comes first; a language
+// the program does not speak is English, without a word about it.
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
@@ -13,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "support/CompiledLocale.h"
 #include "support/ProgramFolder.h"
 #include "support/ProgramWindow.h"
 #include "support/SessionBus.h"
@@ -65,13 +67,14 @@ class LanguageTest : public ::testing::Test {
   // Starts the program in `cwd` with only the locale variables given, its
   // config home a folder of the test's own, accessibility on.
   void Start(const ProgramFolder& folder, const std::string& cwd,
-             const std::vector<std::pair<QString, QString>>& locale) {
+             const std::vector<std::pair<QString, QString>>& locale,
+             const QStringList& arguments = {}) {
     QProcessEnvironment environment = bus_.Environment();
     for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) environment.remove(name);
     for (const auto& [name, value] : locale) environment.insert(name, value);
     environment.insert("XDG_CONFIG_HOME", QString::fromStdString(config_.Path().string()));
     environment.insert("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
-    ASSERT_TRUE(StartProgram(program_, folder.Program().string(), cwd, environment));
+    ASSERT_TRUE(StartProgram(program_, folder.Program().string(), cwd, environment, arguments));
   }
   std::string Dump() {
     return bus_.Run(kPython + " " + kWalker + " " + std::to_string(program_.processId()) +
@@ -150,6 +153,67 @@ TEST_F(LanguageTest, LanguageListsComeFirstAndAnUnknownLanguageIsEnglishSilently
     const std::string standard_error = program_.readAllStandardError().toStdString();
     EXPECT_EQ(standard_error.find("aubade."), std::string::npos) << standard_error;
     EXPECT_EQ(standard_error.find("xx"), std::string::npos) << standard_error;
+  }
+}
+
+// A failure the layer raises is told in German in its error box, and in
+// English on standard error: a folder handed over as a song, and a weekday
+// list that cannot be read (a folder in its place: the start plays the
+// default tune, and looking the list over fails). The C library has the German locale (compiled
+// for the test where the machine has not generated it), so its reason too
+// would be German but for the log's own English.
+TEST_F(LanguageTest, AFailuresBoxIsGermanAndItsLogLineEnglish) {
+  const std::string locales = CompiledLocaleFolder("de_DE.UTF-8");
+  struct Case {
+    const char* name;
+    bool list_unreadable;
+    bool folder_handed_over;
+    std::vector<std::string> presses;  // through AT-SPI, after the start
+    std::string box;                   // the error box's text
+    std::string logged;                // on standard error
+  };
+  for (const Case& c : {
+           Case{"a folder handed over",
+                false,
+                true,
+                {},
+                "Keine reguläre Datei.",
+                "could not open %1: not a regular file"},
+           // Looked over on the Setup page ("Look over the setup").
+           Case{"an unreadable weekday list",
+                true,
+                false,
+                {"Menü", "Liste zeigen"},
+                "Die Datei %1 kann nicht geöffnet werden.",
+                "could not read %1: Invalid argument"},
+       }) {
+    SCOPED_TRACE(c.name);
+    ProgramFolder folder(AUBADE_BINARY, "aubade-language", 30000);
+    const std::string list = (folder.Path() / "list.txt").string();
+    const std::string songs = (folder.Path() / "songs").string();
+    std::filesystem::remove(list);  // made again at the start, or a folder in its place
+    std::filesystem::create_directory(c.list_unreadable ? list : songs);
+    const std::string named = c.list_unreadable ? list : songs;
+    std::vector<std::pair<QString, QString>> locale = {{"LANG", "de_DE.UTF-8"}};
+    if (!locales.empty()) locale.emplace_back("LOCPATH", QString::fromStdString(locales));
+    Start(folder, folder.Path().string(), locale,
+          c.folder_handed_over ? QStringList{QString::fromStdString(songs)} : QStringList{});
+    const std::string box = QString::fromStdString(c.box)
+                                .replace(QStringLiteral("%1"), QString::fromStdString(named))
+                                .toStdString();
+    for (const std::string& name : c.presses) {
+      AwaitTreeWith("push button", name);
+      EXPECT_EQ(Press(name), "") << name;
+    }
+    const std::string dump = AwaitTreeWith("label", box);
+    EXPECT_TRUE(Holds(dump, "label", box)) << dump;
+    program_.terminate();
+    ASSERT_TRUE(program_.waitForFinished(10000));
+    const std::string standard_error = program_.readAllStandardError().toStdString();
+    const std::string logged = QString::fromStdString(c.logged)
+                                   .replace(QStringLiteral("%1"), QString::fromStdString(named))
+                                   .toStdString();
+    EXPECT_NE(standard_error.find(logged), std::string::npos) << standard_error;
   }
 }
 

@@ -74,6 +74,17 @@ TEST_F(ProgramWindowTest, OwnFolderShowsTheShapedWindowAndStaysOpen) {
   Start(program, folder, folder.Path().string());
   const std::string id = AwaitProgramWindow(program);
   ASSERT_FALSE(id.empty()) << "no window appeared";
+  // The task bar and the window switcher call the window by its title, the
+  // program's name, in both the old and the new property.
+  const std::string names = ShellOutput("xprop -id " + id + " WM_NAME _NET_WM_NAME");
+  for (const char* property : {"WM_NAME(", "_NET_WM_NAME("}) {
+    const auto line = names.find(property);
+    ASSERT_NE(line, std::string::npos) << names;
+    EXPECT_EQ(
+        names.substr(line, names.find('\n', line) - line).substr(names.find('=', line) - line),
+        "= \"Aubade\"")
+        << names;
+  }
   const std::string info = ShellOutput("xwininfo -id " + id);
   EXPECT_NE(info.find("Width: 488"), std::string::npos) << info;
   EXPECT_NE(info.find("Height: 356"), std::string::npos) << info;

@@ -125,6 +125,7 @@ TEST_F(ScreenReaderTest, EveryControlIsNamedAndThePlayerPressesThroughTheActionI
   EXPECT_GE(buttons, 21) << dump;  // the form's 18 and the player's 3
 
   const std::vector<std::pair<std::string, std::string>> expected = {
+      {"frame", "Aubade"},  // the window, as a screen reader announces it
       {"push button", "Play"},
       {"push button", "Pause"},
       {"push button", "Stop"},

@@ -126,7 +126,7 @@ class WestonWindowTest : public ::testing::Test {
     ASSERT_TRUE(program_.waitForStarted(5000));
     window_id_ =
         AwaitWindow(xwayland_, "--onlyvisible --pid " + std::to_string(program_.processId()) +
-                                   " --name '^Form1$'");
+                                   " --name '^Aubade$'");
     ASSERT_FALSE(window_id_.empty()) << "no window appeared under weston";
   }
 

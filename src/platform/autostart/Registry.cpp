@@ -17,6 +17,8 @@
 #include "platform/core/Files.h"
 #include "platform/core/Logging.h"
 #include "platform/core/Services.h"
+#include "platform/core/SystemWords.h"
+#include "platform/language/Language.h"
 
 namespace platform {
 
@@ -99,7 +101,8 @@ bool RenewLink(const std::string& link, const std::string& target) {
   if (::rename(fresh.c_str(), link.c_str()) != 0) {
     const int reason = errno;
     fs::remove(fresh, error);
-    qCDebug(AutostartLog, "could not make the link %s: %s", link.c_str(), std::strerror(reason));
+    qCDebug(AutostartLog, "could not make the link %s: %s", link.c_str(),
+            EnglishReason(reason).c_str());
     return false;
   }
   qCDebug(AutostartLog, "made the link %s to %s", link.c_str(), target.c_str());
@@ -124,18 +127,33 @@ constexpr char kOwnEntryName[] = "aubade.desktop";
 constexpr char kOwnName[] = "Aubade";
 
 // What tells the two kinds of entry apart: the name a session's list of
-// log-on programs shows, what it does, and the link's name.
+// log-on programs shows, what it does, and the link's name. The name and the
+// comment are the user's to read, in every language the program speaks (the
+// context "LogOnEntry"); the player's name is the program's own, which no
+// language changes, as in its menu entry.
 struct KindText {
   const char* name;
+  bool name_translated;
   const char* comment;
   const char* link_name;
 };
 
 KindText TextOf(EntryKind kind) {
   if (kind == EntryKind::Watcher)
-    return {"Aubade return greeting",
-            "Plays today's song on the first return to the computer each day", "aubade-watch"};
-  return {kOwnName, "Plays today's song at log-on", "aubade"};
+    return {TranslateLater("LogOnEntry", "Aubade return greeting"), true,
+            TranslateLater("LogOnEntry",
+                           "Plays today's song on the first return to the computer each day"),
+            "aubade-watch"};
+  return {kOwnName, false, TranslateLater("LogOnEntry", "Plays today's song at log-on"), "aubade"};
+}
+
+// "Key=text" and a "Key[language]=" line for each language that translates it.
+std::string LocalisedKey(const char* key, const char* text, bool translated) {
+  std::string lines = std::string(key) + "=" + text + "\n";
+  if (!translated) return lines;
+  for (const auto& [language, translation] : InEveryLanguage("LogOnEntry", text))
+    lines.append(key).append("[").append(language).append("]=").append(translation).append("\n");
+  return lines;
 }
 
 EntryKind KindOf(const std::string& value_name) {
@@ -273,6 +291,7 @@ void TRegistry::WriteString(const std::string& name, const std::string& data) {
   const EntryKind kind = KindOf(name);
   const std::optional<std::string> started =
       place.path.empty() || place.refused ? std::nullopt : ProgramToStart(data, kind);
+  std::string failure_reason;  // the system's, once a write failed
   const char* failure = open_folder_.empty() ? "no autostart folder is open"
                         : !plain_name        ? "not a plain file name"
                         : place.refused      ? place.refused
@@ -281,14 +300,16 @@ void TRegistry::WriteString(const std::string& name, const std::string& data) {
   // Replaced whole, so that the session never sees half an entry; an entry
   // the user made private stays private.
   if (!failure &&
-      !ReplaceFileAtomically(entry, AutostartEntryText(*started, kind), ReplacedMode::KeepOld))
-    failure = std::strerror(errno);
+      !ReplaceFileAtomically(entry, AutostartEntryText(*started, kind), ReplacedMode::KeepOld)) {
+    failure_reason = EnglishReason(errno);
+    failure = failure_reason.c_str();
+  }
   std::error_code error;
   if (!failure && !place.replaced.empty() && !fs::remove(place.replaced, error) && error)
     failure = "the program's entry under the other name could not go";
   if (failure) {
     qCWarning(AutostartLog, "could not write the log-on entry %s: %s", entry.c_str(), failure);
-    throw ERegistryException(Format(kSetDataFailure, name));
+    throw ERegistryException(ErrorWords(kSetDataFailure, {name}));
   }
   qCDebug(AutostartLog, "wrote the log-on entry %s %s %s", entry.c_str(),
           started->empty() ? "disabled" : "starting", started->c_str());
@@ -328,10 +349,8 @@ std::string AutostartEntryText(const std::string& program_path, EntryKind kind) 
   if (program_path.empty()) {
     return std::string(
                "[Desktop Entry]\n"
-               "Type=Application\n"
-               "Name=") +
-           text.name +
-           "\n"
+               "Type=Application\n") +
+           LocalisedKey("Name", text.name, text.name_translated) +
            "Exec=\n"
            "Hidden=true\n"
            "X-GNOME-Autostart-enabled=false\n" +
@@ -340,15 +359,10 @@ std::string AutostartEntryText(const std::string& program_path, EntryKind kind) 
   // No Path= key: the session starts the program from a folder of its own choosing.
   return std::string(
              "[Desktop Entry]\n"
-             "Type=Application\n"
-             "Name=") +
-         text.name +
-         "\n"
-         "Comment=" +
-         text.comment +
-         "\n"
-         "Exec=" +
-         EscapeExecValue(QuoteArgument(program_path)) +
+             "Type=Application\n") +
+         LocalisedKey("Name", text.name, text.name_translated) +
+         LocalisedKey("Comment", text.comment, true) +
+         "Exec=" + EscapeExecValue(QuoteArgument(program_path)) +
          "\n"
          "Terminal=false\n"
          "X-GNOME-Autostart-enabled=true\n" +

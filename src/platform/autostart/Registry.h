@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/core/TextMarks.h"
+
 namespace platform {
 
 // The key whose values are the log-on entries.
@@ -15,8 +17,9 @@ inline constexpr char kRunKey[] = "Software\\Microsoft\\Windows\\CurrentVersion\
 // entry of the player's.
 inline constexpr char kWatcherValue[] = "aubade-watch";
 
-// The error text of a value that could not be written, its name filling %s.
-inline constexpr char kSetDataFailure[] = "Failed to set data for '%s'";
+// The error text of a value that could not be written, its name filling %1.
+inline constexpr const char* kSetDataFailure =
+    TranslateLater("Errors", "Failed to set data for '%1'");
 
 // The program's two kinds of log-on entry: the player's morning run, and the
 // watcher that waits for the user's return.

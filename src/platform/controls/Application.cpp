@@ -11,6 +11,7 @@
 #include "platform/core/Exception.h"
 #include "platform/core/Files.h"
 #include "platform/core/Services.h"
+#include "platform/language/Language.h"
 
 // The pictures are linked into the program; a static library must name them
 // once before they can be found.
@@ -36,8 +37,22 @@ namespace platform {
 
 TApplication* Application = nullptr;
 
+// A translation in Chinese or Japanese ends its sentence with the script's
+// own full stop (or mark), which the rule would otherwise follow with a Latin one.
+bool EndsWithCjkStop(const std::string& message) {
+  for (const char* stop : {"\u3002", "\uFF01", "\uFF1F"}) {
+    const std::string ending = stop;
+    if (message.size() >= ending.size() &&
+        message.compare(message.size() - ending.size(), ending.size(), ending) == 0)
+      return true;
+  }
+  return false;
+}
+
 std::string ErrorBoxText(const std::string& message) {
-  if (!message.empty() && static_cast<unsigned char>(message.back()) > '.') return message + ".";
+  if (!message.empty() && static_cast<unsigned char>(message.back()) > '.' &&
+      !EndsWithCjkStop(message))
+    return message + ".";
   return message;
 }
 
@@ -97,10 +112,16 @@ void TApplication::Minimize() {
   if (main_form_) main_form_->showMinimized();
 }
 
+// The layer's errors read in the user's language; any other shows its own text.
 void TApplication::ShowException(const std::exception& error) const {
   // Given up on purpose: the program is ending, and says nothing.
   if (dynamic_cast<const EAbort*>(&error)) return;
-  ShowException(error.what());
+  const auto* own = dynamic_cast<const Exception*>(&error);
+  if (!own) {
+    ShowException(std::string(error.what()));
+    return;
+  }
+  ShowException(ShownWords(own->Words()));
 }
 
 void TApplication::ShowException(const std::string& message) const {

@@ -1,6 +1,8 @@
 // The form window and its share of the error catching.
 #include "platform/controls/Form.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -15,10 +17,12 @@
 #include <QSurfaceFormat>
 #include <QWindow>
 #include <algorithm>
+#include <mutex>
 
 #include "platform/controls/Application.h"
 #include "platform/controls/FocusMark.h"
 #include "platform/core/FileUri.h"
+#include "platform/core/QtText.h"
 
 namespace platform {
 
@@ -38,10 +42,27 @@ bool TakeAsCopy(QDropEvent& event) {
   return false;
 }
 
+// A screen reader announces a window by its frame, named by the window's
+// title; without a role of its own the form would be a filler, which no
+// screen reader announces as a window.
+QAccessibleInterface* FormFactory(const QString& class_name, QObject* object) {
+  if (class_name == QLatin1String(TForm::staticMetaObject.className()) && object &&
+      object->isWidgetType())
+    return new QAccessibleWidget(static_cast<QWidget*>(object),  // owned by Qt's cache
+                                 QAccessible::Window);
+  return nullptr;
+}
+
 }  // namespace
 
 TForm::TForm() : focus_mark_(new FocusMark(this)) {
+  static std::once_flag accessible;
+  std::call_once(accessible, [] { QAccessible::installFactory(FormFactory); });
   setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+  // The desktop calls a window by its title (the task bar, the window
+  // switcher, a screen reader announcing it): the application's, the
+  // program's name, as the application's task bar button would show.
+  if (Application) setWindowTitle(TextFromBytes(Application->Title()));
   setAttribute(Qt::WA_DeleteOnClose, false);
   // An alpha channel as well as the mask: a compositor that leaves the mask
   // aside (XWayland under a Wayland desktop) still shows the desktop wherever

@@ -28,7 +28,9 @@ void TListBox::Add(const std::string& item) {
 
 std::string TListBox::Item(int index) const {
   const QListWidgetItem* row = item(index);
-  if (!row) throw EListError(Format("List index out of bounds (%d)", index));
+  if (!row)
+    throw EListError(ErrorWords(TranslateLater("Errors", "List index out of bounds (%1)"),
+                                {std::to_string(index)}));
   return row->data(Qt::UserRole).toByteArray().toStdString();
 }
 

@@ -20,7 +20,7 @@
 namespace platform {
 
 namespace {
-const char* const kNoDevice = "No MCI device open";
+const char* const kNoDevice = TranslateLater("Errors", "No MCI device open");
 }  // namespace
 
 TMediaPlayer::TMediaPlayer(QWidget* parent) : QWidget(parent) {
@@ -51,7 +51,7 @@ void TMediaPlayer::ShowVideoFrame(const VideoFrame& frame) {
 }
 
 void TMediaPlayer::RequireDevice() const {
-  if (!device_) throw EMCIDeviceError(kNoDevice);
+  if (!device_) throw EMCIDeviceError(ErrorWords(kNoDevice));
 }
 
 bool TMediaPlayer::TakeNotifyFlag(bool command_default) {
@@ -98,14 +98,15 @@ void TMediaPlayer::Open() {
   OpenOptions options;
   options.await_sound_server = std::exchange(await_sound_server_, false);
   auto device = services().new_media_device();
-  if (!device) throw EMCIDeviceError(kUnknownErrorText);
+  if (!device) throw EMCIDeviceError(ErrorWords(kUnknownErrorText));
   if (display_) options.video_area = display_->PictureArea();
   try {
     device->Open(file_name_, options);
   } catch (const Exception&) {
     throw;
   } catch (const std::exception& error) {
-    throw EMCIDeviceError(*error.what() ? error.what() : kUnknownErrorText);
+    throw EMCIDeviceError(*error.what() ? ErrorWords(std::string(error.what()))
+                                        : ErrorWords(kUnknownErrorText));
   }
   const std::uint64_t generation = ++generation_;
   device->on_play_end = [this, generation](PlayEnd end) { DevicePlayEnded(generation, end); };

@@ -1,23 +1,39 @@
-// Message templates with a single placeholder, as the program's texts use them.
+// Words about a failure, filled in for the log and for the user.
 #include "platform/core/Exception.h"
+
+#include <utility>
+
+#include "platform/core/TextMarks.h"
 
 namespace platform {
 
-namespace {
-std::string ReplaceFirst(const std::string& pattern, const std::string& placeholder,
-                         const std::string& value) {
-  const auto at = pattern.find(placeholder);
-  if (at == std::string::npos) return pattern;
-  return pattern.substr(0, at) + value + pattern.substr(at + placeholder.size());
-}
-}  // namespace
+ErrorWords::ErrorWords(const char* source, std::vector<ErrorWords> values)
+    : source_(source), values_(std::move(values)) {}
 
-std::string Format(const std::string& pattern, const std::string& value) {
-  return ReplaceFirst(pattern, "%s", value);
+ErrorWords::ErrorWords(std::string as_they_stand)
+    : logged_(as_they_stand), shown_(std::move(as_they_stand)) {}
+
+ErrorWords ErrorWords::OfSystem(std::string logged, std::string shown) {
+  ErrorWords words(std::move(logged));
+  words.shown_ = std::move(shown);
+  return words;
 }
 
-std::string Format(const std::string& pattern, long long value) {
-  return ReplaceFirst(pattern, "%d", std::to_string(value));
+std::string ErrorWords::Logged() const {
+  if (!source_) return logged_;
+  std::vector<std::string> values;
+  values.reserve(values_.size());
+  for (const ErrorWords& value : values_) values.push_back(value.Logged());
+  return FillIn(source_, values);
+}
+
+std::string ErrorWords::Shown(
+    const std::function<std::string(const char* source)>& translate) const {
+  if (!source_) return shown_;
+  std::vector<std::string> values;
+  values.reserve(values_.size());
+  for (const ErrorWords& value : values_) values.push_back(value.Shown(translate));
+  return FillIn(translate(source_), values);
 }
 
 }  // namespace platform

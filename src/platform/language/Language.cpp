@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "platform/core/QtText.h"
+#include "platform/core/SystemWords.h"
 
 namespace platform {
 
@@ -39,6 +40,7 @@ void Remove() {
   current.program.reset();
   current.qt.reset();
   current.locale = QLocale(QLocale::English, QLocale::UnitedStates);
+  UseSystemWordsOf(nullptr);
 }
 
 // "de_DE.UTF-8@euro" -> "de_DE"; "" for the C locale, which asks for no language.
@@ -80,6 +82,28 @@ std::string Translate(const char* context, const char* text) {
   return BytesFromText(QCoreApplication::translate(context, text));
 }
 
+std::string ShownWords(const ErrorWords& words) {
+  return words.Shown([](const char* source) { return Translate("Errors", source); });
+}
+
+std::string JoinedList(const std::vector<std::string>& items) {
+  QStringList list;
+  for (const std::string& item : items) list << TextFromBytes(item);
+  return BytesFromText(Current().locale.createSeparatedList(list));
+}
+
+std::vector<std::pair<std::string, std::string>> InEveryLanguage(const char* context,
+                                                                 const char* text) {
+  std::vector<std::pair<std::string, std::string>> translations;
+  for (const std::string& language : ShippedLanguages()) {
+    QTranslator translator;
+    if (!translator.load(ProgramFileFor(language))) continue;
+    const QString translated = translator.translate(context, text);
+    if (!translated.isEmpty()) translations.emplace_back(language, BytesFromText(translated));
+  }
+  return translations;
+}
+
 std::vector<std::string> DesktopLanguages() {
   std::vector<std::string> languages;
   const char* list = std::getenv("LANGUAGE");
@@ -109,6 +133,7 @@ std::string UseDesktopLanguage() {
     if (!program->load(path)) continue;
     const QLocale locale(TextFromBytes(language));
     Install(std::move(program), locale);
+    UseSystemWordsOf("");
     return language;
   }
   Remove();
@@ -119,6 +144,7 @@ bool UseTranslationFile(const std::string& qm_path, const std::string& locale) {
   auto program = std::make_unique<QTranslator>();
   if (!program->load(TextFromBytes(qm_path))) return false;
   Install(std::move(program), QLocale(TextFromBytes(locale)));
+  UseSystemWordsOf((locale + ".UTF-8").c_str());
   return true;
 }
 

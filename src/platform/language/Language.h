@@ -11,8 +11,10 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "platform/core/Exception.h"
 #include "platform/core/TextMarks.h"
 
 namespace platform {
@@ -22,6 +24,19 @@ namespace platform {
 // (core/TextMarks.h) after: lupdate reads a call of two literal texts only.
 std::string Translate(const char* context, const char* text);
 
+// Words about a failure as the user reads them: the program's own in the
+// language in force (the context "Errors"), the system's as it gave them.
+std::string ShownWords(const ErrorWords& words);
+
+// The items as one list in the language in force ("a, b and c").
+std::string JoinedList(const std::vector<std::string>& items);
+
+// The text in every shipped language that translates it, each with the
+// language's name ("de", "pt_BR"), whatever language is in force: for files
+// that carry all languages at once, as a desktop entry does.
+std::vector<std::pair<std::string, std::string>> InEveryLanguage(const char* context,
+                                                                 const char* text);
+
 // The languages the desktop asks for, best first, as other programs read them:
 // LANGUAGE (a colon list, each a fallback for the one before), then the first
 // set of LC_ALL, LC_MESSAGES and LANG. A locale's codeset and modifier are
@@ -30,7 +45,9 @@ std::vector<std::string> DesktopLanguages();
 
 // Puts in force the first of DesktopLanguages() that the program has a
 // translation for ("pt_BR" also takes "pt_BR", then "pt"), with Qt's own
-// translation of that language; English, silently, when none matches.
+// translation of that language; English, silently, when none matches. The
+// system's words for the user (core/SystemWords.h) follow: in the user's
+// locale with a translation in force, English without one.
 // Returns the language put in force, "" for English. Needs the application.
 std::string UseDesktopLanguage();
 

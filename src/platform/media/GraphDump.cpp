@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "platform/core/Logging.h"
+#include "platform/core/SystemWords.h"
 #include "platform/media/GstRefs.h"
 
 namespace platform {
@@ -45,7 +46,7 @@ std::string DumpGraphIfAsked(GstElement* pipeline, const char* what) {
                      std::to_string(++graphs_written) + "-" + what + ".dot";
   if (!WriteNew(path, graph.get())) {
     qCWarning(MediaLog, "could not write the pipeline graph %s: %s", path.c_str(),
-              std::strerror(errno));
+              EnglishReason(errno).c_str());
     return {};
   }
   qCDebug(MediaLog, "wrote the pipeline graph %s", path.c_str());

@@ -7,6 +7,7 @@
 
 #include <future>
 #include <mutex>
+#include <optional>
 #include <string>
 
 #include "platform/core/Exception.h"
@@ -26,17 +27,18 @@ void PreferMpg123() {
   if (decoder) gst_plugin_feature_set_rank(decoder.get(), GST_RANK_PRIMARY);
 }
 
-// The reason GStreamer could not start, or empty when it runs.
-std::string StartGst() {
+// The reason GStreamer could not start, or nothing when it runs.
+std::optional<ErrorWords> StartGst() {
   GError* error = nullptr;
   if (gst_init_check(nullptr, nullptr, &error)) {
     gst_pb_utils_init();  // the words for what a file needs and the engine lacks
     PreferMpg123();
-    return {};
+    return std::nullopt;
   }
   const GErrorRef owned(error);
-  const std::string reason = owned && owned->message ? owned->message : kUnknownErrorText;
-  return "The media engine could not start: " + reason;
+  const ErrorWords reason = owned && owned->message ? ErrorWords(std::string(owned->message))
+                                                    : ErrorWords(kUnknownErrorText);
+  return ErrorWords(TranslateLater("Errors", "The media engine could not start: %1"), {reason});
 }
 
 // The plugins every playbin of an audio file loads, whatever the format:
@@ -68,9 +70,9 @@ void ParseElementCaps() {
 
 // The early start: GStreamer, then what the first open would otherwise do
 // itself on the GUI thread. None of it changes what the open does.
-std::string StartGstAndReady() {
-  std::string failure = StartGst();
-  if (!failure.empty()) return failure;
+std::optional<ErrorWords> StartGstAndReady() {
+  std::optional<ErrorWords> failure = StartGst();
+  if (failure) return failure;
   ChooseAudioSink();
   LoadCommonPlugins();
   ParseElementCaps();
@@ -81,7 +83,7 @@ std::string StartGstAndReady() {
 // its outcome kept for all.
 struct EngineStartup {
   std::mutex mutex;
-  std::shared_future<std::string> failure;  // empty text once GStreamer runs
+  std::shared_future<std::optional<ErrorWords>> failure;  // nothing once GStreamer runs
 };
 
 EngineStartup& SharedEngineStartup() {
@@ -100,7 +102,7 @@ void StartGstEarly() {
 
 void EnsureGstInit() {
   EngineStartup& startup = SharedEngineStartup();
-  std::shared_future<std::string> failure;
+  std::shared_future<std::optional<ErrorWords>> failure;
   {
     const std::lock_guard<std::mutex> lock(startup.mutex);
     // Without an early start, the first caller starts it here, once.
@@ -108,7 +110,7 @@ void EnsureGstInit() {
       startup.failure = std::async(std::launch::deferred, StartGst).share();
     failure = startup.failure;
   }
-  if (!failure.get().empty()) throw EMCIDeviceError(failure.get());
+  if (failure.get()) throw EMCIDeviceError(*failure.get());
 }
 
 }  // namespace platform

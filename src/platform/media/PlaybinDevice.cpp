@@ -6,6 +6,7 @@
 
 #include <gst/base/gstbaseparse.h>
 #include <gst/gst.h>
+#include <gst/pbutils/descriptions.h>
 #include <gst/pbutils/missing-plugins.h>
 #include <gst/video/videooverlay.h>
 #include <sys/stat.h>
@@ -23,6 +24,8 @@
 #include "platform/core/EndRequest.h"
 #include "platform/core/Exception.h"
 #include "platform/core/Logging.h"
+#include "platform/core/SystemWords.h"
+#include "platform/language/Language.h"
 #include "platform/media/GraphDump.h"
 #include "platform/media/GstInit.h"
 #include "platform/media/GstRefs.h"
@@ -48,21 +51,27 @@ constexpr gulong kLengthRetryUs = 10'000;
 // playbin's flag for rendering subtitles, which this player never shows.
 constexpr guint kPlayFlagText = 1u << 2;
 
-constexpr const char* kOpenTimeout = "The media file did not open in time.";
+constexpr const char* kOpenTimeout =
+    TranslateLater("Errors", "The media file did not open in time.");
+
+// The engine's own words for an error, or the program's when it gave none.
+ErrorWords EngineWords(const GError* error) {
+  if (error && error->message && *error->message) return ErrorWords(std::string(error->message));
+  return ErrorWords(kUnknownErrorText);
+}
 
 // The engine's text of an error, as the user reads it. Its debug text (the
 // element that failed and why, in the engine's words) goes to the log.
-std::string ErrorText(GstMessage* message) {
+ErrorWords ErrorText(GstMessage* message) {
   GError* error = nullptr;
   gchar* debug = nullptr;
   gst_message_parse_error(message, &error, &debug);
   const GErrorRef owned(error);
   const GCharsRef owned_debug(debug);
-  std::string text =
-      owned && owned->message && *owned->message ? owned->message : kUnknownErrorText;
+  ErrorWords text = EngineWords(owned.get());
   qCWarning(MediaLog, "engine error from %s: %s; debug text: %s",
             GST_MESSAGE_SRC_NAME(message) ? GST_MESSAGE_SRC_NAME(message) : "(unknown)",
-            text.c_str(), owned_debug ? owned_debug.get() : "(none)");
+            text.Logged().c_str(), owned_debug ? owned_debug.get() : "(none)");
   return text;
 }
 
@@ -87,7 +96,8 @@ void LogWarning(GstMessage* message) {
 void RequireRegularFileIfPresent(const std::string& path) {
   struct stat info {};
   if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
-    throw EMCIDeviceError("Not a regular file.");
+    qCWarning(MediaLog, "could not open %s: not a regular file", path.c_str());
+    throw EMCIDeviceError(ErrorWords(TranslateLater("Errors", "Not a regular file.")));
   }
 }
 
@@ -97,7 +107,7 @@ std::string FileUri(const std::string& path) {
   GError* error = nullptr;
   const GCharsRef uri(gst_filename_to_uri(path.c_str(), &error));
   const GErrorRef owned(error);
-  if (!uri) throw EMCIDeviceError(owned && owned->message ? owned->message : kUnknownErrorText);
+  if (!uri) throw EMCIDeviceError(EngineWords(owned.get()));
   return uri.get();
 }
 
@@ -109,11 +119,11 @@ std::int64_t MsSince(gint64 started_us) {
   return (g_get_monotonic_time() - started_us) / 1000;
 }
 
-// Waits until the pipeline reports ASYNC_DONE or an ERROR. Returns empty on
+// Waits until the pipeline reports ASYNC_DONE or an ERROR. Returns nothing on
 // success, else the engine's text. It waits in slices, so that a request to
 // end the program (an output that stalls the open at log-on, and the session
 // logs out) gives the open up at once: EAbort.
-std::string AwaitAsyncDone(GstBus* bus, gint64 deadline_us) {
+std::optional<ErrorWords> AwaitAsyncDone(GstBus* bus, gint64 deadline_us) {
   GstMessageRef message;
   for (gint64 left_us = deadline_us - g_get_monotonic_time(); !message && left_us > 0;
        left_us = deadline_us - g_get_monotonic_time()) {
@@ -124,10 +134,10 @@ std::string AwaitAsyncDone(GstBus* bus, gint64 deadline_us) {
   }
   if (!message) {
     qCWarning(MediaLog, "timed out waiting for the pipeline to preroll");
-    return kOpenTimeout;
+    return ErrorWords(kOpenTimeout);
   }
   if (GST_MESSAGE_TYPE(message.get()) == GST_MESSAGE_ERROR) return ErrorText(message.get());
-  return {};
+  return std::nullopt;
 }
 
 // Waits until no state change is pending any more; false on failure or timeout.
@@ -151,9 +161,9 @@ gint64 SettleDeadline() {
 }
 
 // The error a failed state change left on the bus, or the generic text.
-std::string FailureText(GstBus* bus) {
+ErrorWords FailureText(GstBus* bus) {
   const GstMessageRef message(gst_bus_timed_pop_filtered(bus, GST_SECOND, GST_MESSAGE_ERROR));
-  return message ? ErrorText(message.get()) : kUnknownErrorText;
+  return message ? ErrorText(message.get()) : ErrorWords(kUnknownErrorText);
 }
 
 // Brings a fresh pipeline to PAUSED, prerolled; throws with the engine's text.
@@ -161,15 +171,15 @@ void Preroll(PlaybinPipeline& pipeline) {
   switch (gst_element_set_state(pipeline.Element(), GST_STATE_PAUSED)) {
     case GST_STATE_CHANGE_FAILURE: {
       qCWarning(MediaLog, "the pipeline refused to go to PAUSED");
-      const std::string failure = FailureText(pipeline.Bus());
+      ErrorWords failure = FailureText(pipeline.Bus());
       DumpGraphIfAsked(pipeline.Element(), "open");
-      throw EMCIDeviceError(failure);
+      throw EMCIDeviceError(std::move(failure));
     }
     case GST_STATE_CHANGE_ASYNC: {
-      const std::string failure = AwaitAsyncDone(pipeline.Bus(), SettleDeadline());
-      if (failure.empty()) return;
+      std::optional<ErrorWords> failure = AwaitAsyncDone(pipeline.Bus(), SettleDeadline());
+      if (!failure) return;
       DumpGraphIfAsked(pipeline.Element(), "open");
-      throw EMCIDeviceError(failure);
+      throw EMCIDeviceError(std::move(*failure));
     }
     default:
       return;  // prerolled at once, or live: nothing to wait for
@@ -268,7 +278,7 @@ class PlaybinDevice final : public MediaDevice {
   // The parts the engine said it lacks for this file ("Ogg demuxer"), noted
   // on the thread that found out; the text for a failed open names them.
   void NoteMissingPart(GstMessage* message);
-  std::string MissingPartsText();
+  std::optional<ErrorWords> MissingPartsText();
 
   void Close();
   std::unique_ptr<PlaybinPipeline> PrerolledAtLogOn(const std::string& uri);
@@ -293,7 +303,8 @@ class PlaybinDevice final : public MediaDevice {
   // Counts opens and seeks: news from an earlier epoch no longer applies.
   std::atomic<std::uint64_t> epoch_{0};
   std::mutex missing_mutex_;
-  std::vector<std::string> missing_parts_;  // guarded by missing_mutex_
+  // Each part's name as the log and as the user read it; guarded by missing_mutex_.
+  std::vector<std::pair<std::string, std::string>> missing_parts_;
   // The pictures drawn for the video area, handed over by the video sink.
   VideoFrames frames_{[this] { PostFrameDelivery(); }};
 
@@ -424,23 +435,65 @@ void PlaybinDevice::PickNewClock() {
   gst_element_set_state(pipeline_->Element(), GST_STATE_PLAYING);
 }
 
-void PlaybinDevice::NoteMissingPart(GstMessage* message) {
-  const GCharsRef description(gst_missing_plugin_message_get_description(message));
-  if (!description) return;
-  qCDebug(MediaLog, "the engine lacks: %s", description.get());
-  const std::lock_guard<std::mutex> lock(missing_mutex_);
-  if (std::find(missing_parts_.begin(), missing_parts_.end(), description.get()) ==
-      missing_parts_.end())
-    missing_parts_.emplace_back(description.get());
+// The engine names a part from its message catalogue, in the language of
+// the thread's locale: asked once for the log, in English, and once in the
+// language the box around it speaks.
+//
+// The message's own description was made in the locale of the thread that
+// posted it, so the part's name is made again from what the message says
+// is missing: the caps of a decoder or encoder, the protocol of a source or
+// sink, the name of an element.
+namespace {
+gchar* DescriptionOf(const GstStructure* missing) {
+  const gchar* type = gst_structure_get_string(missing, "type");
+  if (!type) return nullptr;
+  const std::string kind = type;
+  if (kind == "decoder" || kind == "encoder") {
+    GstCaps* caps = nullptr;
+    if (!gst_structure_get(missing, "detail", GST_TYPE_CAPS, &caps, nullptr) || !caps)
+      return nullptr;
+    const GstCapsRef owned(caps);
+    return kind == "decoder" ? gst_pb_utils_get_decoder_description(caps)
+                             : gst_pb_utils_get_encoder_description(caps);
+  }
+  const gchar* detail = gst_structure_get_string(missing, "detail");
+  if (!detail) return nullptr;
+  if (kind == "urisource") return gst_pb_utils_get_source_description(detail);
+  if (kind == "urisink") return gst_pb_utils_get_sink_description(detail);
+  if (kind == "element") return gst_pb_utils_get_element_description(detail);
+  return nullptr;
 }
 
-// Names what is missing in words, or empty when nothing is.
-std::string PlaybinDevice::MissingPartsText() {
+std::string PartName(GstMessage* message, SystemWordsScope::For reader) {
+  const SystemWordsScope words(reader);
+  GCharsRef description(DescriptionOf(gst_message_get_structure(message)));
+  if (!description) description.reset(gst_missing_plugin_message_get_description(message));
+  return description ? description.get() : std::string();
+}
+}  // namespace
+
+void PlaybinDevice::NoteMissingPart(GstMessage* message) {
+  std::pair<std::string, std::string> part{PartName(message, SystemWordsScope::For::Log),
+                                           PartName(message, SystemWordsScope::For::User)};
+  if (part.first.empty()) return;
+  qCDebug(MediaLog, "the engine lacks: %s", part.first.c_str());
   const std::lock_guard<std::mutex> lock(missing_mutex_);
-  if (missing_parts_.empty()) return {};
-  std::string parts;
-  for (const std::string& part : missing_parts_) parts += (parts.empty() ? "" : ", ") + part;
-  return "The media engine lacks a part this file needs: " + parts + ".";
+  if (std::find(missing_parts_.begin(), missing_parts_.end(), part) == missing_parts_.end())
+    missing_parts_.push_back(std::move(part));
+}
+
+// Names what is missing in words, or nothing when nothing is.
+std::optional<ErrorWords> PlaybinDevice::MissingPartsText() {
+  const std::lock_guard<std::mutex> lock(missing_mutex_);
+  if (missing_parts_.empty()) return std::nullopt;
+  std::string logged;
+  std::vector<std::string> shown;
+  for (const auto& [english, users] : missing_parts_) {
+    logged += (logged.empty() ? "" : ", ") + english;
+    shown.push_back(users);
+  }
+  return ErrorWords(TranslateLater("Errors", "The media engine lacks a part this file needs: %1."),
+                    {ErrorWords::OfSystem(logged, JoinedList(shown))});
 }
 
 void PlaybinDevice::EndPlay(PlayEnd end) {
@@ -479,8 +532,8 @@ void PlaybinDevice::Open(const std::string& path, const OpenOptions& options) {
     qCWarning(MediaLog, "could not open %s after %lld ms: %s", uri.c_str(),
               static_cast<long long>(MsSince(started_us)), error.what());
     // The engine's own text for a missing part says only that one is missing.
-    const std::string missing = MissingPartsText();
-    if (!missing.empty()) throw EMCIDeviceError(missing);
+    std::optional<ErrorWords> missing = MissingPartsText();
+    if (missing) throw EMCIDeviceError(std::move(*missing));
     throw;
   }
   pipeline_ = std::move(pipeline);
@@ -733,7 +786,7 @@ bool PlaybinDevice::SeekTo(std::int64_t position_ms) {
     return false;
   }
   // The bus tells of an error; the state tells that the seek's preroll is done.
-  if (!AwaitAsyncDone(pipeline_->Bus(), deadline).empty()) return false;
+  if (AwaitAsyncDone(pipeline_->Bus(), deadline)) return false;
   if (!AwaitSettledState(playbin, deadline)) return false;
   length_.Sought(position_ms);
   // Only an exact length is an end to seek to; past an estimate the engine

@@ -8,7 +8,9 @@ namespace platform {
 
 PlaybinPipeline::PlaybinPipeline(SyncHandler handler, gpointer data)
     : playbin_(MakeElement("playbin")) {
-  if (!playbin_) throw EMCIDeviceError("The media engine has no playbin element.");
+  if (!playbin_)
+    throw EMCIDeviceError(
+        ErrorWords(TranslateLater("Errors", "The media engine has no playbin element.")));
   bus_.reset(gst_element_get_bus(playbin_.get()));
   gst_bus_set_sync_handler(bus_.get(), handler, data, nullptr);
 }

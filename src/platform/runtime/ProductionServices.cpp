@@ -25,6 +25,7 @@
 #include "platform/core/Logging.h"
 #include "platform/core/Places.h"
 #include "platform/core/QtText.h"
+#include "platform/core/SystemWords.h"
 #include "platform/desktop/Mpris.h"
 #include "platform/desktop/SessionPlayer.h"
 #include "platform/desktop/WatchQuit.h"
@@ -105,7 +106,7 @@ void StartWatcher(const std::string& watcher) {
   // folder means nothing to it.
   if (!StartDetached(watcher, "/"))
     qCWarning(WatchLog, "could not start the watcher %s: %s", watcher.c_str(),
-              std::strerror(errno));
+              EnglishReason(errno).c_str());
 }
 
 std::string UserConfigDir() {

@@ -283,7 +283,7 @@
     <name>Errors</name>
     <message>
         <source>Failed to set data for &apos;%1&apos;</source>
-        <translation>Impossible d&apos;enregistrer les données de « %1 »</translation>
+        <translation>Impossible d&apos;enregistrer les données de «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>List index out of bounds (%1)</source>
@@ -299,7 +299,7 @@
     </message>
     <message>
         <source>The media engine could not start: %1</source>
-        <translation>Le moteur multimédia n&apos;a pas pu démarrer : %1</translation>
+        <translation>Le moteur multimédia n&apos;a pas pu démarrer&#xa0;: %1</translation>
     </message>
     <message>
         <source>The media file did not open in time.</source>
@@ -311,11 +311,11 @@
     </message>
     <message>
         <source>The media engine lacks a part this file needs: %1.</source>
-        <translation>Il manque au moteur multimédia un composant dont ce fichier a besoin : %1.</translation>
+        <translation>Il manque au moteur multimédia un composant dont ce fichier a besoin&#xa0;: %1.</translation>
     </message>
     <message>
         <source>The media engine has no playbin element.</source>
-        <translation>Le moteur multimédia n&apos;a pas d&apos;élément « playbin ».</translation>
+        <translation>Le moteur multimédia n&apos;a pas d&apos;élément «&#xa0;playbin&#xa0;».</translation>
     </message>
     <message>
         <source>Cannot open file %1</source>

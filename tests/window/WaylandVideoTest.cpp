@@ -86,7 +86,12 @@ class WaylandVideoClient : public ::testing::Test {
     ASSERT_EQ(std::getenv("DISPLAY"), nullptr) << "a native Wayland client has no X display";
   }
 
-  // The screen once the window stands on it whole, and where it stands.
+  // The part of the form the screen shows: its shape's bounds (the cut
+  // pixels are transparent), or the whole form where it has no shape.
+  static QRect Shown(const TForm1& form) {
+    return form.mask().isEmpty() ? form.rect() : form.mask().boundingRect();
+  }
+  // The screen once the window stands on it whole, and what of it shows there.
   QImage AwaitScreen(const TForm1& form, QRect* window) {
     QImage screen;
     const auto deadline = Clock::now() + kStartTimeout;
@@ -94,7 +99,7 @@ class WaylandVideoClient : public ::testing::Test {
       QTest::qWait(100);
       screen = Screenshot();
       *window = Drawn(screen);
-    } while (window->size() != form.size() && Clock::now() < deadline);
+    } while (window->size() != Shown(form).size() && Clock::now() < deadline);
     return screen;
   }
 };
@@ -114,9 +119,10 @@ TEST_F(WaylandVideoClient, PlaysAClickedVideoEntryInsideThePanel) {
 
   QRect window;
   const QImage before = AwaitScreen(form, &window);
-  ASSERT_EQ(window.size(), form.size()) << "the window is not on the screen whole, or not alone";
-  const QRect panel(window.topLeft() + form.Panel1->mapTo(&form, QPoint(0, 0)),
-                    form.Panel1->size());
+  ASSERT_EQ(window.size(), Shown(form).size())
+      << "the window is not on the screen whole, or not alone";
+  const QPoint origin = window.topLeft() - Shown(form).topLeft();
+  const QRect panel(origin + form.Panel1->mapTo(&form, QPoint(0, 0)), form.Panel1->size());
   const QImage face = before.copy(panel);
 
   TListBox* list = form.ListBox1;

@@ -29,11 +29,23 @@ locale_t UserLocale() {
   return user ? user : EnglishLocale();
 }
 
+// Every user's locale made, freed only when the process ends.
+struct MadeLocales {
+  MadeLocales() = default;
+  MadeLocales(const MadeLocales&) = delete;
+  MadeLocales& operator=(const MadeLocales&) = delete;
+  ~MadeLocales() {
+    user_words.store(nullptr);
+    for (const locale_t made : all) freelocale(made);
+  }
+  std::vector<locale_t> all;
+};
+
 }  // namespace
 
 void UseSystemWordsOf(const char* locale) {
   static std::mutex made_mutex;
-  static std::vector<locale_t> made;
+  static MadeLocales made;
   locale_t user = nullptr;
   if (locale) {
     // Only the messages' category: numbers and dates are not the box's concern.
@@ -42,7 +54,7 @@ void UseSystemWordsOf(const char* locale) {
     if (!user && base) freelocale(base);
     if (user) {
       const std::lock_guard<std::mutex> lock(made_mutex);
-      made.push_back(user);
+      made.all.push_back(user);
     }
   }
   user_words.store(user);

@@ -5,7 +5,6 @@
 #include "volume/MorningOutput.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <functional>
@@ -15,6 +14,7 @@
 
 #include "app/Form1.h"
 #include "app/Mainform.h"
+#include "platform/core/FileUri.h"
 #include "platform/core/Files.h"
 #include "platform/core/LogNote.h"
 #include "platform/core/ProcessIdentity.h"
@@ -226,22 +226,6 @@ void KeepChange(const std::string& output, const LineState& settled, const LineS
   OutputGiveBack = record;
 }
 
-std::string Escaped(const std::string& name) {
-  static const char kHex[] = "0123456789ABCDEF";
-  std::string escaped;
-  for (const char c : name) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (std::isalnum(byte) != 0 || byte == '_' || byte == '-' || byte == '.') {
-      escaped += c;
-    } else {
-      escaped += '%';
-      escaped += kHex[byte >> 4];
-      escaped += kHex[byte & 15];
-    }
-  }
-  return escaped;
-}
-
 }  // namespace
 
 std::optional<LineState> HeardState(const LineState& found, int floor_percent) {
@@ -311,11 +295,7 @@ std::optional<OutputRecord> ParseOutputRecord(const std::string& bytes) {
 }
 
 std::string OutputRecordPath(const std::string& output) {
-  return UserFilesFolder() + "output-record-" + Escaped(output) + ".txt";
-}
-
-std::string OlderOutputRecordPath() {
-  return UserFilesFolder() + "output-record.txt";
+  return UserFilesFolder() + "output-record-" + platform::PercentEncoded(output, "_-.") + ".txt";
 }
 
 OutputSettling::OutputSettling(std::unique_ptr<platform::Mixer> mixer, LineState found,

@@ -66,8 +66,6 @@ std::optional<OutputRecord> ParseOutputRecord(const std::string& bytes);
 // "output-record-", the output's name with every byte but letters, digits,
 // '_', '-' and '.' written as %XX, and ".txt".
 std::string OutputRecordPath(const std::string& output);
-// The one record older runs kept, for whatever output they changed.
-std::string OlderOutputRecordPath();
 
 // The output a morning run looks after while the sound server settles it:
 // a change of its mute or levels in that time is the server's restore, not

@@ -140,6 +140,22 @@ std::optional<LineState> ReadState(Mixer& mixer, const MixerControl& volume,
   return state;
 }
 
+// A line's volume control and, where it has one, its mute switch.
+struct LineControls {
+  MixerControl volume;
+  std::optional<MixerControl> mute;
+};
+
+std::optional<LineControls> FindLineControls(Mixer& mixer, std::int32_t line) {
+  LineControls controls;
+  if (!FindLineControl(mixer, ComponentOfLine(line), MixerControlType::Volume, controls.volume))
+    return std::nullopt;
+  controls.mute = MixerControl{};
+  if (!FindLineControl(mixer, ComponentOfLine(line), MixerControlType::Mute, *controls.mute))
+    controls.mute.reset();
+  return controls;
+}
+
 }  // namespace
 
 std::uint32_t LineState::Loudest() const {
@@ -154,21 +170,17 @@ std::optional<LineChange> ChangeLineState(std::int32_t line, const std::string& 
 }
 
 std::optional<LineState> ReadLineState(Mixer& mixer, std::int32_t line) {
-  MixerControl volume;
-  if (!FindLineControl(mixer, ComponentOfLine(line), MixerControlType::Volume, volume))
-    return std::nullopt;
-  std::optional<MixerControl> mute = MixerControl{};
-  if (!FindLineControl(mixer, ComponentOfLine(line), MixerControlType::Mute, *mute)) mute.reset();
-  return ReadState(mixer, volume, mute);
+  const auto controls = FindLineControls(mixer, line);
+  if (!controls) return std::nullopt;
+  return ReadState(mixer, controls->volume, controls->mute);
 }
 
 std::optional<LineChange> ChangeLineStateOn(Mixer& mixer, std::int32_t line,
                                             const LineDecision& decide) {
-  MixerControl volume;
-  if (!FindLineControl(mixer, ComponentOfLine(line), MixerControlType::Volume, volume))
-    return std::nullopt;
-  std::optional<MixerControl> mute = MixerControl{};
-  if (!FindLineControl(mixer, ComponentOfLine(line), MixerControlType::Mute, *mute)) mute.reset();
+  const auto controls = FindLineControls(mixer, line);
+  if (!controls) return std::nullopt;
+  const MixerControl& volume = controls->volume;
+  const std::optional<MixerControl>& mute = controls->mute;
   const auto found = ReadState(mixer, volume, mute);
   if (!found) return std::nullopt;
   LineChange change{mixer.OutputName(), *found, *found, false, true};

@@ -157,19 +157,23 @@ NamedFile FileOfArgument(const std::string& argument, const std::string& folder)
   return Named(WithoutDotSteps(base + argument));
 }
 
-std::string FileUriOf(const std::string& path) {
-  std::string uri = "file://";
-  for (const char c : path) {
-    if (IsAsciiLetter(c) || IsAsciiDigit(c) || std::strchr(kPathSafe, c) != nullptr) {
-      uri += c;
+std::string PercentEncoded(const std::string& bytes, const char* also_safe) {
+  std::string encoded;
+  for (const char c : bytes) {
+    if (IsAsciiLetter(c) || IsAsciiDigit(c) || std::strchr(also_safe, c) != nullptr) {
+      encoded += c;
     } else {
       const auto byte = static_cast<unsigned char>(c);
-      uri += '%';
-      uri += kHexDigits[byte >> 4];
-      uri += kHexDigits[byte & 0x0f];
+      encoded += '%';
+      encoded += kHexDigits[byte >> 4];
+      encoded += kHexDigits[byte & 0x0f];
     }
   }
-  return uri;
+  return encoded;
+}
+
+std::string FileUriOf(const std::string& path) {
+  return "file://" + PercentEncoded(path, kPathSafe);
 }
 
 std::vector<std::string> UriListEntries(const std::string& uri_list) {

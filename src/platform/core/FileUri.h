@@ -34,6 +34,9 @@ NamedFile FileOfArgument(const std::string& argument, const std::string& folder)
 // every byte but the letters, digits and "-._~/!$&'()*+,:=@" percent-encoded
 // in upper-case hex, so the URI is plain ASCII.
 std::string FileUriOf(const std::string& path);
+// The bytes with every one but ASCII letters, digits and `also_safe` written
+// as %XX (upper-case hex).
+std::string PercentEncoded(const std::string& bytes, const char* also_safe);
 
 // The URIs of a text/uri-list (a drop's or a clipboard's list of files):
 // one a line, lines ended by CRLF or LF, "#" lines being comments.
